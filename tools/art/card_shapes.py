@@ -1,0 +1,121 @@
+"""The card's outline, its inks and the drawing helpers that all card pictures share."""
+
+import math
+
+from svg import element, number, write
+
+WIDTH, HEIGHT, CORNER = 71, 96, 5.5
+CENTRE_X, CENTRE_Y = WIDTH / 2, HEIGHT / 2
+BLACK, RED, WHITE, GOLD = "#171B24", "#CE1B2E", "#FFF", "#FACE71"
+EDGE = "#7F8890"
+
+
+def write_card(name, *children):
+    write(f"cards/{name}", WIDTH, HEIGHT, *children)
+
+
+def fill(outline, colour, **attributes):
+    return element("path", d=outline, fill=colour, **attributes)
+
+
+def stroke(outline, colour, width, **attributes):
+    return element("path", d=outline, **{"fill": "none", "stroke": colour, "stroke_width": width, **attributes})
+
+
+def round_stroke(outline, colour, width, **attributes):
+    return stroke(outline, colour, width, stroke_linecap="round", stroke_linejoin="round", **attributes)
+
+
+def placed(x, y, *children, scale=1, turn=0):
+    """The children, drawn about the origin, moved to (x, y)."""
+    transform = f"translate({number(x)} {number(y)})"
+    transform += f" rotate({number(turn)})" if turn else ""
+    transform += f" scale({scale:.3g})" if scale != 1 else ""
+    return element("g", *children, transform=transform)
+
+
+def define(name, *children):
+    return element("defs", element("g", *children, id=name))
+
+
+def use(name, **attributes):
+    return element("use", href=f"#{name}", **attributes)
+
+
+def gradient(name, *colours, towards=(0, 1)):
+    """Evenly spread colours, painted with `url(#name)`; `towards=None` spreads them from the middle outwards."""
+    stops = [element("stop", offset=i / (len(colours) - 1), stop_color=colour) for i, colour in enumerate(colours)]
+    if towards is None:
+        return element("defs", element("radialGradient", *stops, id=name, cx=0.5, cy=0.5, r=0.7))
+    return element("defs", element("linearGradient", *stops, id=name, x1=0, y1=0, x2=towards[0], y2=towards[1]))
+
+
+def polar(radius, degrees, x=0, y=0):
+    """The point at a clockwise angle from straight above (x, y)."""
+    return x + radius * math.sin(math.radians(degrees)), y - radius * math.cos(math.radians(degrees))
+
+
+def line(points):
+    return "M" + "L".join(f"{number(x)} {number(y)}" for x, y in points)
+
+
+def polygon(points):
+    return line(points) + "Z"
+
+
+def star(tips, outer, inner, x=0, y=0):
+    return [polar(inner if i % 2 else outer, i * 180 / tips, x, y) for i in range(2 * tips)]
+
+
+def circle(x, y, radius):
+    arc = f"a{number(radius)} {number(radius)} 0 1 0"
+    return f"M{number(x - radius)} {number(y)}{arc} {number(2 * radius)} 0{arc} {number(-2 * radius)} 0Z"
+
+
+def rounded(x, y, width, height, radius):
+    r, across, down = number(radius), number(width - 2 * radius), number(height - 2 * radius)
+    arc = f"a{r} {r} 0 0 1"
+    return (f"M{number(x + radius)} {number(y)}h{across}{arc} {r} {r}v{down}{arc} -{r} {r}"
+            f"h-{across}{arc} -{r} -{r}v-{down}{arc} {r} -{r}Z")
+
+
+def card_outline(inset):
+    return rounded(inset, inset, WIDTH - 2 * inset, HEIGHT - 2 * inset, max(CORNER - inset, 2))
+
+
+def card_edge(colour=EDGE):
+    """The fine line that keeps overlapping cards apart."""
+    return stroke(card_outline(0.4), colour, 0.8)
+
+
+def _cut(points, axis, limit, side, closed):
+    """What lies on one side of a horizontal or vertical line."""
+    kept = []
+    for i, point in enumerate(points):
+        before = points[i - 1]
+        inside = side * (point[axis] - limit) >= 0
+        if (i or closed) and inside != (side * (before[axis] - limit) >= 0):
+            share = (limit - before[axis]) / (point[axis] - before[axis])
+            kept.append(tuple(a + share * (b - a) for a, b in zip(before, point)))
+        if inside:
+            kept.append(point)
+    return kept
+
+
+def clipped(shapes, closed=True):
+    """One path of the polygons (or open lines), cut off just inside the card, since Qt has no clip paths.
+
+    The caller hides the cut under a border wider than the margin.
+    """
+    margin = 2
+    outline = ""
+    for points in shapes:
+        for axis, size in enumerate((WIDTH, HEIGHT)):
+            points = _cut(_cut(points, axis, margin, 1, closed), axis, size - margin, -1, closed)
+        if len(points) > 1:
+            outline += polygon(points) if closed else line(points)
+    return outline
+
+
+def border(width, colour):
+    return fill(card_outline(0.4) + card_outline(width), colour, fill_rule="evenodd")
