@@ -1,0 +1,1 @@
+"""The designs of the card tables. Each is a function that paints a `Canvas`."""
