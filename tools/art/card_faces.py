@@ -3,8 +3,23 @@
 import math
 import random
 
-from card_shapes import (CENTRE_X, HEIGHT, WHITE, WIDTH, border, card_edge, card_outline, clipped, fill, gradient, polar, polygon, star,
-                         stroke, write_card)
+from card_shapes import (
+    CENTRE_X,
+    HEIGHT,
+    WHITE,
+    WIDTH,
+    border,
+    card_edge,
+    card_outline,
+    clipped,
+    fill,
+    gradient,
+    polar,
+    polygon,
+    star,
+    stroke,
+    write_card,
+)
 
 SUIT_CENTRE = (CENTRE_X, 66)
 
@@ -16,12 +31,15 @@ def facets(shapes, tint):
     groups = [[] for _ in lighting]
     for i, shape in enumerate(shapes):
         groups[(i + 2 * chance.randrange(2)) % len(groups)].append(shape)
-    return ("".join(fill(clipped(group), colour, opacity=opacity) for group, (colour, opacity) in zip(groups, lighting))
-            + stroke(clipped(shapes), WHITE, 0.35, opacity=0.7))
+    return "".join(
+        fill(clipped(group), colour, opacity=opacity) for group, (colour, opacity) in zip(groups, lighting)
+    ) + stroke(clipped(shapes), WHITE, 0.35, opacity=0.7)
 
 
 def brushed(tint):
-    return stroke(clipped([[(0, y / 2), (WIDTH, y / 2)] for y in range(5, 2 * HEIGHT, 3)], closed=False), tint, 0.3, opacity=0.22)
+    return stroke(
+        clipped([[(0, y / 2), (WIDTH, y / 2)] for y in range(5, 2 * HEIGHT, 3)], closed=False), tint, 0.3, opacity=0.22
+    )
 
 
 def engine_turned(tint):
@@ -30,7 +48,9 @@ def engine_turned(tint):
 
 
 def sunburst(_tint):
-    rays = [[SUIT_CENTRE, polar(90, turn, *SUIT_CENTRE), polar(90, turn + 6, *SUIT_CENTRE)] for turn in range(-3, 357, 12)]
+    rays = [
+        [SUIT_CENTRE, polar(90, turn, *SUIT_CENTRE), polar(90, turn + 6, *SUIT_CENTRE)] for turn in range(-3, 357, 12)
+    ]
     return fill(clipped(rays), WHITE, opacity=0.33)
 
 
@@ -38,17 +58,24 @@ def banded(tint):
     def vein(y):
         return [(x, y - x * 0.35 + 4 * math.sin(x / 9 + y / 17)) for x in range(0, WIDTH + 3, 3)]
 
-    return (fill(clipped([vein(y) + vein(y + 3 + y % 5)[::-1] for y in range(0, 125, 13)]), tint, opacity=0.2)
-            + stroke(clipped([vein(y) for y in range(10, 125, 13)], closed=False), WHITE, 0.7, opacity=0.6))
+    return fill(clipped([vein(y) + vein(y + 3 + y % 5)[::-1] for y in range(0, 125, 13)]), tint, opacity=0.2) + stroke(
+        clipped([vein(y) for y in range(10, 125, 13)], closed=False), WHITE, 0.7, opacity=0.6
+    )
 
 
 def brilliant(sides):
     def cut(tint):
         step = 360 / sides
-        rings = [[polar(radius, step * (i + level / 2), *SUIT_CENTRE) for i in range(sides + 1)]
-                 for level, radius in enumerate((27, 40, 60, 110))]
-        shapes = [triangle for inner, outer in zip(rings, rings[1:]) for i in range(sides)
-                  for triangle in ([inner[i], inner[i + 1], outer[i]], [outer[i], outer[i + 1], inner[i + 1]])]
+        rings = [
+            [polar(radius, step * (i + level / 2), *SUIT_CENTRE) for i in range(sides + 1)]
+            for level, radius in enumerate((27, 40, 60, 110))
+        ]
+        shapes = [
+            triangle
+            for inner, outer in zip(rings, rings[1:])
+            for i in range(sides)
+            for triangle in ([inner[i], inner[i + 1], outer[i]], [outer[i], outer[i + 1], inner[i + 1]])
+        ]
         return facets(shapes, tint) + fill(clipped([rings[0]]), WHITE, opacity=0.35)
 
     return cut
@@ -57,10 +84,25 @@ def brilliant(sides):
 def crystal(columns, rows):
     def cut(tint):
         chance = random.Random(columns * rows)
-        grid = [[((i + chance.uniform(-0.3, 0.3) * (0 < i < columns)) * WIDTH / columns,
-                  (j + chance.uniform(-0.3, 0.3) * (0 < j < rows)) * HEIGHT / rows) for i in range(columns + 1)] for j in range(rows + 1)]
-        return facets([triangle for top, low in zip(grid, grid[1:]) for i in range(columns)
-                       for triangle in ([top[i], top[i + 1], low[i]], [top[i + 1], low[i + 1], low[i]])], tint)
+        grid = [
+            [
+                (
+                    (i + chance.uniform(-0.3, 0.3) * (0 < i < columns)) * WIDTH / columns,
+                    (j + chance.uniform(-0.3, 0.3) * (0 < j < rows)) * HEIGHT / rows,
+                )
+                for i in range(columns + 1)
+            ]
+            for j in range(rows + 1)
+        ]
+        return facets(
+            [
+                triangle
+                for top, low in zip(grid, grid[1:])
+                for i in range(columns)
+                for triangle in ([top[i], top[i + 1], low[i]], [top[i + 1], low[i + 1], low[i]])
+            ],
+            tint,
+        )
 
     return cut
 
@@ -69,11 +111,26 @@ def step_cut(bevel):
     def cut(tint):
         def ring(inset):
             left, right, top, low, corner = inset, WIDTH - inset, inset, HEIGHT - inset, bevel * (1 - inset / 36)
-            return [(left + corner, top), (right - corner, top), (right, top + corner), (right, low - corner),
-                    (right - corner, low), (left + corner, low), (left, low - corner), (left, top + corner)]
+            return [
+                (left + corner, top),
+                (right - corner, top),
+                (right, top + corner),
+                (right, low - corner),
+                (right - corner, low),
+                (left + corner, low),
+                (left, low - corner),
+                (left, top + corner),
+            ]
 
         rings = [ring(inset) for inset in (2, 8, 14, 20)]
-        return facets([[outer[i - 1], outer[i], inner[i], inner[i - 1]] for outer, inner in zip(rings, rings[1:]) for i in range(8)], tint)
+        return facets(
+            [
+                [outer[i - 1], outer[i], inner[i], inner[i - 1]]
+                for outer, inner in zip(rings, rings[1:])
+                for i in range(8)
+            ],
+            tint,
+        )
 
     return cut
 
@@ -97,10 +154,16 @@ TIERS = {
 
 def tier(pale, middle, deep, working):
     glints = polygon(star(4, 5, 0.9, 62, 43)) + polygon(star(4, 3.4, 0.7, 9, 85)) + polygon(star(4, 3, 0.6, 30, 11))
-    return [gradient("face", middle, pale, middle, pale, middle, towards=(1, 1)),
-            gradient("rim", deep, middle, deep, deep, middle, deep, towards=(1, 1)),
-            fill(card_outline(0.4), "url(#face)"), working(deep), border(2.2, "url(#rim)"),
-            stroke(card_outline(2.3), WHITE, 0.4, opacity=0.8), card_edge(deep), fill(glints, WHITE)]
+    return [
+        gradient("face", middle, pale, middle, pale, middle, towards=(1, 1)),
+        gradient("rim", deep, middle, deep, deep, middle, deep, towards=(1, 1)),
+        fill(card_outline(0.4), "url(#face)"),
+        working(deep),
+        border(2.1, "url(#rim)"),
+        stroke(card_outline(2.3), WHITE, 0.4, opacity=0.8),
+        card_edge(deep),
+        fill(glints, WHITE),
+    ]
 
 
 def main():

@@ -75,8 +75,10 @@ def circle(x, y, radius):
 def rounded(x, y, width, height, radius):
     r, across, down = number(radius), number(width - 2 * radius), number(height - 2 * radius)
     arc = f"a{r} {r} 0 0 1"
-    return (f"M{number(x + radius)} {number(y)}h{across}{arc} {r} {r}v{down}{arc} -{r} {r}"
-            f"h-{across}{arc} -{r} -{r}v-{down}{arc} {r} -{r}Z")
+    return (
+        f"M{number(x + radius)} {number(y)}h{across}{arc} {r} {r}v{down}{arc} -{r} {r}"
+        f"h-{across}{arc} -{r} -{r}v-{down}{arc} {r} -{r}Z"
+    )
 
 
 def card_outline(inset):

@@ -1,7 +1,20 @@
 """The slot pictures under the piles, and the marks that are laid over a card or a slot."""
 
-from card_shapes import (CENTRE_X, CENTRE_Y, GOLD, WHITE, card_outline, circle, fill, placed, polygon, round_stroke, rounded, star,
-                         stroke, write_card)
+from card_shapes import (
+    CENTRE_X,
+    CENTRE_Y,
+    WHITE,
+    card_outline,
+    circle,
+    fill,
+    placed,
+    polygon,
+    round_stroke,
+    rounded,
+    star,
+    stroke,
+    write_card,
+)
 from card_suits import classic
 from card_values import RANKS, value
 from svg import element
@@ -16,20 +29,30 @@ def slot(*emblem):
 
 
 def slots():
-    yield slot(stroke(circle(0, 0, 15), WHITE, 4.5) + stroke("M-9 9L9 -9", WHITE, 4.5))
-    yield slot(round_stroke("M15 3A15.3 15.3 0 1 1 5 -14.4", WHITE, 4.5), fill("M18 -8L2.6 -5.6L10 -21.6Z", WHITE))
+    # Qt fades each shape of a group by itself, so the shapes of an emblem must not overlap.
+    yield slot(stroke(circle(0, 0, 15) + "M-10 10L10 -10", WHITE, 4.5))
+    yield slot(stroke("M15 0A15 15 0 1 1 0 -15", WHITE, 4.5), fill("M0 -23.4L13 -15L0 -6.6Z", WHITE))
     corners = {"spade": (-19, -19), "heart": (2, -19), "diamond": (-19, 2), "club": (2, 2)}
     yield slot(*(placed(x, y, classic(suit, WHITE), scale=0.17) for suit, (x, y) in corners.items()))
     yield slot()
-    yield slot(stroke(rounded(-19, -19, 30, 42, 4), WHITE, 2.6), fill(polygon(star(2, 11, 8, -4, 2)), WHITE),
-               round_stroke("M-12 -23.4H11Q15.4 -23.4 15.4 -19V16M-7 -27.8H15Q19.8 -27.8 19.8 -23V11", WHITE, 1.8))
+    yield slot(
+        stroke(rounded(-19, -19, 30, 42, 4), WHITE, 2.6),
+        fill(polygon(star(2, 11, 8, -4, 2)), WHITE),
+        round_stroke("M-12 -23.4H11Q15.4 -23.4 15.4 -19V16M-7 -27.8H15Q19.8 -27.8 19.8 -23V11", WHITE, 1.8),
+    )
     for rank in RANKS:
         yield slot(placed(-16.5, -23, value(rank, WHITE)))
 
 
 def badge(colour, *emblem):
     """A round sign low on the card, clear of the rank and both small suits."""
-    return placed(CENTRE_X, 66, fill(circle(0, 1, 17.4), DARK, opacity=0.25), stroke(circle(0, 0, 15.6), WHITE, 2, fill=colour), *emblem)
+    return placed(
+        CENTRE_X,
+        66,
+        fill(circle(0, 1, 17.4), DARK, opacity=0.25),
+        stroke(circle(0, 0, 15.6), WHITE, 2, fill=colour),
+        *emblem,
+    )
 
 
 def wash(colour, opacity):
@@ -37,18 +60,23 @@ def wash(colour, opacity):
 
 
 def finished():
-    return [wash("#0B3524", 0.22), badge("#1B9460", round_stroke("M-7.6 .6L-2.4 6L7.8 -5.6", WHITE, 4.2))]
+    return [wash("#0B3524", 0.16), badge("#1B9460", round_stroke("M-7.6 .6L-2.4 6L7.8 -5.6", WHITE, 4.2))]
 
 
 def selected():
-    brackets = "M48 92.6H64Q67.6 92.6 67.6 89V73M23 92.6H7Q3.4 92.6 3.4 89V73"
-    return [wash("#2F8CFF", 0.22), stroke(card_outline(1.3), "#1D78F0", 2.6), round_stroke(brackets, "#1D78F0", 4.4)]
+    """A frame with the handles of a picked object."""
+    blue = "#1D78F0"
+    handles = circle(CENTRE_X, 4.6, 3.8) + circle(CENTRE_X, 91.4, 3.8) + circle(4.6, 48, 3.8) + circle(66.4, 48, 3.8)
+    return [wash(blue, 0.15), stroke(card_outline(1.1), blue, 2.2), stroke(handles, blue, 1.6, fill=WHITE)]
 
 
 def drop_target():
-    return [wash("#35D98B", 0.25), stroke(card_outline(1.2), "#0E7A4B", 2.4),
-            stroke(card_outline(1.2), "#9DFFCB", 2.4, stroke_dasharray="6 4"),
-            placed(CENTRE_X, 66, round_stroke("M-6 -16H6V-2H15L0 14L-15 -2H-6Z", WHITE, 2, fill="#12A565"))]
+    return [
+        wash("#35D98B", 0.15),
+        stroke(card_outline(1.1), "#0E7A4B", 2.2),
+        stroke(card_outline(1.1), "#9DFFCB", 2.2, stroke_dasharray="6 4"),
+        placed(CENTRE_X, 66, round_stroke("M-6 -16H6V-2H15L0 14L-15 -2H-6Z", WHITE, 2, fill="#12A565")),
+    ]
 
 
 def lost():
@@ -57,8 +85,14 @@ def lost():
 
 def hint():
     # The sparkles sit in the top strip and the left one, which is all that a fan shows of most cards.
-    sparkles = "".join(polygon(star(4, size, size * 0.32, x, y)) for x, y, size in ((29, 13, 8.4), (37, 23, 4.4), (10, 53, 6.4)))
-    return [wash(GOLD, 0.4), stroke(card_outline(1.3), "#F5A300", 2.6), round_stroke(sparkles, "#B86E00", 0.7, fill="#FFB81F")]
+    sparkles = "".join(
+        polygon(star(4, size, size * 0.32, x, y)) for x, y, size in ((29, 13, 8.4), (37, 23, 4.4), (10, 53, 6.4))
+    )
+    return [
+        wash("#FFB800", 0.22),
+        stroke(card_outline(1.1), "#F5A300", 2.2),
+        round_stroke(sparkles, "#B86E00", 0.7, fill="#FFB81F"),
+    ]
 
 
 def main():

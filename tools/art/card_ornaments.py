@@ -1,0 +1,118 @@
+"""The grounds, frames and repeats that the card backs are built from."""
+
+
+from card_shapes import (
+    CENTRE_X,
+    CENTRE_Y,
+    GOLD,
+    HEIGHT,
+    WIDTH,
+    card_outline,
+    circle,
+    clipped,
+    define,
+    fill,
+    gradient,
+    placed,
+    polar,
+    stroke,
+    use,
+)
+
+BORDER = 3
+CREAM = "#FFF3D6"
+GILT = "url(#gilt)"
+CENTRE = (CENTRE_X, CENTRE_Y)
+
+
+def ground(*colours, towards=None):
+    return gradient("ground", *colours, towards=towards) + fill(card_outline(2), "url(#ground)")
+
+
+def gilding():
+    return gradient("gilt", "#FFEDB8", GOLD, "#D39A35", towards=(1, 1))
+
+
+def keyline(colour=GOLD):
+    return stroke(card_outline(5.2), colour, 0.6)
+
+
+def frame(band, colour=GOLD):
+    """A plain band and a keyline, which end a pattern tidily."""
+    return stroke(card_outline(4), band, 2.4) + keyline(colour)
+
+
+def centred(*children):
+    return placed(*CENTRE, *children)
+
+
+def around(count, name, *children):
+    """Copies of the children, turned evenly about the origin."""
+    return define(name, *children) + "".join(use(name, transform=f"rotate({i * 360 / count:g})") for i in range(count))
+
+
+def grid(across, down, staggered=True):
+    """Points spread from the card's centre to just beyond its edges, row by row."""
+    columns, rows = int(CENTRE_X / across) + 2, int(CENTRE_Y / down) + 2
+    return [
+        (CENTRE_X + (i + j % 2 * staggered / 2) * across, CENTRE_Y + j * down)
+        for j in range(-rows, rows + 1)
+        for i in range(-columns, columns)
+    ]
+
+
+def inside(points, margin):
+    return [(x, y) for x, y in points if margin <= x <= WIDTH - margin and margin <= y <= HEIGHT - margin]
+
+
+def tiled(shape, points, closed=True):
+    return clipped([[(x + dx, y + dy) for dx, dy in shape] for x, y in points], closed)
+
+
+def ring(radius, x=0, y=0, sides=24):
+    return [polar(radius, i * 360 / sides, x, y) for i in range(sides)]
+
+
+def dots(points, radius, colour, **attributes):
+    return fill("".join(circle(x, y, radius) for x, y in points), colour, **attributes)
+
+
+def diagonals(pitch):
+    return clipped(
+        [
+            [(CENTRE_X + i * pitch - lean, 0), (CENTRE_X + i * pitch + lean, HEIGHT)]
+            for i in range(-20, 21)
+            for lean in (-36, 36)
+        ],
+        closed=False,
+    )
+
+
+def rays(count, y=CENTRE_Y):
+    x = CENTRE_X
+    return clipped(
+        [
+            [(x, y), polar(110, (i - 0.25) * 360 / count, x, y), polar(110, (i + 0.25) * 360 / count, x, y)]
+            for i in range(count)
+        ]
+    )
+
+
+def leaf(length, width):
+    return f"M0 0Q{width:g} {-length / 2:g} 0 {-length:g}Q{-width:g} {-length / 2:g} 0 0Z"
+
+
+def scales(radius, rise, colour, ornament, top=0):
+    """Rows of overlapping discs; `ornament` draws on the discs of one row, given their centres."""
+    points = grid(2 * radius, rise)
+    rows = [
+        [point for point in points if point[1] == y]
+        for y in sorted({y for _, y in points if top <= y < HEIGHT + radius - BORDER})
+    ]
+    return "".join(
+        fill(tiled(arch(radius) + [(radius, rise), (-radius, rise)], row), colour) + ornament(row) for row in rows
+    )
+
+
+def arch(radius):
+    return [polar(radius, turn) for turn in range(-90, 91, 15)]
