@@ -1,0 +1,28 @@
+# The Debian 12 packages that Baize needs, and a way to install the missing ones. Sourced by the other scripts.
+
+PLAY_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  nettle-dev nlohmann-json3-dev libsqlite3-dev libsqlitecpp-dev
+  libgl-dev qt6-declarative-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
+  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-templates
+  qml6-module-qtqml-workerscript
+  fonts-inter fonts-noto-cjk
+)
+DEVELOPER_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+TEST_PACKAGES=(clang-format python3 sqlite3 xvfb xauth xdotool)
+
+install_missing() {
+  local package missing=() as_root=()
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  if ! command -v apt-get >/dev/null; then
+    echo "No apt-get here. Going on in the hope that this system has its own form of: ${missing[*]}" >&2
+    return 0
+  fi
+  echo "Installing ${missing[*]}" >&2
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
