@@ -2,11 +2,10 @@
 
 import math
 
+from drawing import WHITE, fill, mirrored, place, ring, stroke
 from svg import element, write
-from tabletop.canvas import fill, mirrored, place, ring, stroke
 
 WIDTH, HEIGHT = 60, 40
-WHITE = "#fff"
 
 
 def block(x, y, width, height, colour):

@@ -1,9 +1,7 @@
 """Draws the white line icons, the trophy, the gem and the difficulty meters."""
 
+from drawing import WHITE, fill, place, polar, polygon, star, stroke
 from svg import element, write
-from tabletop.canvas import fill, place, polar, polygon, star, stroke
-
-WHITE = "#fff"
 
 
 def circle(x, y, radius):
@@ -55,7 +53,7 @@ LINES = {
     "sound": "M3 9.2H6.7L11.7 5V19L6.7 14.8H3ZM15.3 9Q17.5 12 15.3 15M18.3 5.8Q23.5 12 18.3 18.2",
     "options": "".join(f"M3.5 {y}H{x - 2.2:g}{circle(x, y, 2.2)}M{x + 2.2:g} {y}H20.5" for x, y in ((15, 5.5), (8.5, 12), (14, 18.5))),
     "table": "M6 5.5H18L21.5 13H2.5ZM5 13V19.5M19 13V19.5M9 13V16.5M15 13V16.5",
-    "card_back": CARD + "M4.5 9.5L15.5 21.5M4.5 14.5L15.5 2.5M19.5 9.5L8.5 21.5M19.5 14.5L8.5 2.5",
+    "card_back": CARD + "M4.5 9.5L11.5 2.5M4.5 16L17.6 2.9M6.4 21.1L19.5 8M12.5 21.5L19.5 14.5",
     "card_face": CARD,
     "cloud": "M7 19A4.6 4.6 0 0 1 6.3 9.85A5.9 5.9 0 0 1 17.9 10.9A4.07 4.07 0 0 1 17.5 19Z",
 }

@@ -3,8 +3,9 @@
 import json
 
 import svg
+from drawing import mix
 from tabletop import cloths, materials, ornaments, scenes
-from tabletop.canvas import Canvas, mix
+from tabletop.canvas import Canvas
 
 SHAPES = {"wide": (1600, 1000), "upright": (1000, 1600)}
 

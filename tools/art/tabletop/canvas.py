@@ -3,71 +3,10 @@
 import math
 import random
 
-from svg import element, number
+from drawing import BLACK, fill, mix, place, polar, ring
+from svg import element
 
-WHITE = "#fff"
-BLACK = "#000"
 GOLD = "#e3b866"
-
-
-def mix(first, second, share):
-    """The colour `share` of the way from one `#rrggbb` to another."""
-    pairs = zip(bytes.fromhex(first[1:]), bytes.fromhex(second[1:]))
-    return "#" + bytes(round(a + (b - a) * share) for a, b in pairs).hex()
-
-
-def polar(radius, degrees):
-    return radius * math.cos(math.radians(degrees)), radius * math.sin(math.radians(degrees))
-
-
-def point(x, y):
-    return f"{number(round(x, 1))} {number(round(y, 1))}"
-
-
-def polyline(points):
-    return "M" + " ".join(point(*each) for each in points)
-
-
-def polygon(points):
-    return polyline(points) + "Z"
-
-
-def curve(points):
-    """A smooth line that is drawn towards each of the points."""
-    bends = (f"Q{point(x, y)} {point((x + u) / 2, (y + v) / 2)}" for (x, y), (u, v) in zip(points[1:], points[2:]))
-    return f"M{point(*points[0])}{''.join(bends)}L{point(*points[-1])}"
-
-
-def star(rays, outer, inner):
-    return polygon(polar(inner if i % 2 else outer, i * 180 / rays - 90) for i in range(2 * rays))
-
-
-def ring(radius):
-    r = number(radius)
-    return f"M-{r} 0A{r} {r} 0 1 1 {r} 0A{r} {r} 0 1 1 -{r} 0Z"
-
-
-def fill(path, paint, opacity=None):
-    return element("path", d=path, fill=paint, fill_opacity=opacity)
-
-
-def stroke(path, paint, width, opacity=None):
-    return element("path", d=path, fill="none", stroke=paint, stroke_width=width, stroke_opacity=opacity)
-
-
-def place(x, y, *children, turn=0, scale=1, **attributes):
-    steps = [f"translate({point(x, y)})"] if x or y else []
-    steps += [f"rotate({number(turn)})"] if turn else []
-    steps += [f"scale({number(scale)})"] if scale != 1 else []
-    return element("g", *children, transform=" ".join(steps) or None, **attributes)
-
-
-def mirrored(*children):
-    return "".join(children) + element("g", *children, transform="scale(-1 1)")
-
-
-def around(count, *children):
-    return "".join(place(0, 0, *children, turn=360 * i / count) for i in range(count))
 
 
 class Canvas:
@@ -110,8 +49,10 @@ class Canvas:
         stops = [(i / 6, mix(lit, shaded, (i / 6) ** 1.7)) for i in range(7)]
         self.wash(self.radial((self.width / 2, self.height * .44), 1040, *stops))
 
-    def vignette(self, depth=.45):
-        self.wash(self.radial(self.centre, 980, *[(i / 5, BLACK, depth * (i / 5) ** 2.2) for i in range(6)]))
+    def vignette(self, depth=.45, veil=0, colour=BLACK):
+        """Darkens the corners. A veil over the middle too quietens a busy pattern, so that empty slots stand out."""
+        stops = [(i / 5, colour, veil + (depth - veil) * (i / 5) ** 2.2) for i in range(6)]
+        self.wash(self.radial(self.centre, 980, *stops))
 
     def glow(self, x, y, radius, colour, opacity):
         stops = [(i / 6, colour, opacity * (1 + math.cos(i * math.pi / 6)) / 2) for i in range(7)]
@@ -119,19 +60,22 @@ class Canvas:
 
     def grain(self, degrees, pitch, depth, count=90):
         """A paint of uneven dark threads. It costs one fill, and it hides the steps of a gradient beneath."""
-        shades = [self.between(0, depth) for _ in range(count)]
-        stops = [(i / count, BLACK, shade) for i, shade in enumerate(shades + shades[:1])]
-        return self.linear((0, 0), polar(pitch * count, degrees), *stops, repeat=True)
+        return self.linear((0, 0), polar(pitch * count, degrees), *self._shades(depth, count), repeat=True)
 
-    def weave(self, depth=.07, pitch=1.7, degrees=45):
-        for direction in degrees, degrees + 90:
-            self.wash(self.grain(direction, pitch, depth))
+    def weave(self, depth, pitch=1.7):
+        for degrees in 0, 90:
+            self.wash(self.grain(degrees, pitch, depth))
+
+    def speckle(self, depth=.09):
+        """Rings far finer than a pixel: each pixel lands on a chance shade, which gives an even noise at any size."""
+        self.wash(self._gradient("radialGradient", self._shades(depth, 200), cx=-310, cy=-470, r=.03,
+                                 spreadMethod="repeat"))
 
     def tile(self, across, down, *children, stagger=0):
         """Repeats a drawing outward from the centre; every other row moves by `stagger` of a step."""
         motif = self.motif(*children)
         columns = math.ceil(self.width / 2 / across + stagger)
-        rows = math.ceil(self.height / 2 / down) + 1
+        rows = math.ceil(self.height / 2 / down)
         row = self.motif(*(place(i * across, 0, motif) for i in range(-columns, columns + 1)))
         x, y = self.centre
         self.add(*(place(x + j % 2 * stagger * across, y + j * down, row) for j in range(-rows, rows + 1)))
@@ -147,6 +91,10 @@ class Canvas:
         waves = [(.6 * .5 ** i, math.tau * 2.1 ** i / wavelength * self.between(.8, 1.2), self.between(0, math.tau))
                  for i in range(octaves)]
         return lambda t: sum(size * math.sin(t * rate + phase) for size, rate, phase in waves)
+
+    def _shades(self, depth, count):
+        shades = [self.between(0, depth) for _ in range(count)]
+        return [(i / count, BLACK, shade) for i, shade in enumerate(shades + shades[:1])]
 
     def _gradient(self, kind, stops, **geometry):
         def stop(offset, colour, opacity=None):

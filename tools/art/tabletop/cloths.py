@@ -1,6 +1,8 @@
 """Tables covered in cloth or leather."""
 
-from .canvas import BLACK, GOLD, WHITE, around, fill, mirrored, place, point, polar, polygon, ring, star, stroke
+from drawing import BLACK, WHITE, around, fill, mirrored, place, point, polar, polygon, ring, star, stroke
+
+from .canvas import GOLD
 
 SPADE = "M0-20C6-11 17-5 17 4C17 13 6 15 2 8Q2 16 7 20H-7Q-2 16-2 8C-6 15-17 13-17 4C-17-5-6-11 0-20Z"
 HEART = "M0 19C-6 10-18 3-18-7C-18-19-3-21 0-9C3-21 18-19 18-7C18 3 6 10 0 19Z"
@@ -15,9 +17,9 @@ def _nap(canvas, pale):
 
     def fibres():
         return "".join(f"M{point(canvas.between(0, side), canvas.between(0, side))}"
-                       f"l{point(*polar(canvas.between(2, 6), canvas.between(0, 360)))}" for _ in range(150))
+                       f"l{point(*polar(canvas.between(2, 6), canvas.between(0, 360)))}" for _ in range(110))
 
-    patch = canvas.motif(place(-side / 2, -side / 2, stroke(fibres(), pale, .6, .13), stroke(fibres(), BLACK, .6, .17)))
+    patch = canvas.motif(place(-side / 2, -side / 2, stroke(fibres(), pale, .6, .08), stroke(fibres(), BLACK, .6, .13)))
     canvas.add(*(place(x + side / 2, y + side / 2, patch, turn=90 * canvas.random.randrange(4))
                  for x in range(0, canvas.width, side) for y in range(0, canvas.height, side)))
 
@@ -26,7 +28,7 @@ def baize(canvas):
     """The first table, which start-up waits for: keep it to a few fills."""
     pale = "#c9f5d6"
     canvas.ground("#1d7a4c", "#093b26")
-    canvas.weave(.06, 1.4)
+    canvas.speckle(.13)
     _nap(canvas, pale)
     petal = canvas.motif(stroke("M0-168C34-178 30-212 0-224C-30-212-34-178 0-168", pale, .9, .13))
     suits = [place(*polar(88, 90 * i - 90), fill(suit, "#04301c", .17), scale=2) for i, suit in enumerate(SUITS)]
@@ -36,28 +38,29 @@ def baize(canvas):
 
 def linen(canvas):
     canvas.ground("#285f9a", "#112c52")
-    canvas.weave(.2, 2.2, degrees=0)
-    canvas.tile(250, 250, stroke("M-125-6H125M-125 6H125M-6-125V125M6-125V125", "#cfe2ff", 3, .08))
+    canvas.weave(.13, 2)
+    canvas.tile(250, 250, stroke("M-125-6H125M-125 6H125M-6-125V125M6-125V125", "#cfe2ff", 5, .08))
 
 
 def stripes(canvas):
     canvas.ground("#7d2136", "#3a0c19")
-    canvas.tile(130, 1600, fill("M-30-800H30V800H-30Z", BLACK, .14), stroke("M-38-800V800M38-800V800", GOLD, 1.6, .17))
-    canvas.weave()
+    stripe = canvas.motif(fill("M-30-800H30V800H-30Z", BLACK, .14), stroke("M-38-800V800M38-800V800", GOLD, 1.2, .15))
+    canvas.add(place(*canvas.centre, *(place(130 * i, 0, stripe) for i in range(-6, 7))))
+    canvas.speckle()
 
 
 def herringbone(canvas):
     canvas.ground("#47505c", "#1d2229")
-    canvas.tile(140, 44, fill("M-70-35L0 35V57L-70-13Z", BLACK, .17), fill("M0 57L70-13V9L0 79Z", BLACK, .1))
-    canvas.weave(.12)
+    canvas.tile(200, 64, fill("M-100-66L0 34V66L-100-34Z", BLACK, .2), fill("M0 2L100-98V-66L0 34Z", BLACK, .13))
+    canvas.speckle()
 
 
 def suits(canvas):
     canvas.ground("#15686e", "#07323a")
-    marks = [canvas.motif(fill(suit, "#bff3f0", .08)) for suit in SUITS]
-    canvas.add(*(place(x, y, marks[(i + j // 2) % 2 * 2 + j % 2], scale=1.5) for i, j, x, y in canvas.cells(200, 100, .5)))
-    canvas.tile(200, 200, stroke("M-100 0L0-100L100 0L0 100Z", BLACK, 2, .13))
-    canvas.weave()
+    marks = [canvas.motif(fill(suit, "#bff3f0", .09)) for suit in SUITS]
+    canvas.add(*(place(x, y, marks[(i + j // 2) % 2 * 2 + j % 2], scale=1.7) for i, j, x, y in canvas.cells(200, 100, .5)))
+    canvas.tile(200, 200, stroke("M-100 0L0-100L100 0L0 100Z", BLACK, 1.2, .22))
+    canvas.speckle()
 
 
 def damask(canvas):
@@ -73,16 +76,16 @@ def damask(canvas):
               "M0 66C16 74 24 92 18 108C26 106 30 108 32 112C14 116 8 134 0 152Z")
     tendrils = "M34 22C54 16 60-6 48-12C40-15 35-6 42-2M16-118C26-132 40-122 33-113"
     ogee = "M0-210C10-130 140-110 140 0C140 110 10 130 0 210"
-    canvas.tile(280, 210, mirrored(fill(leaves, silk, .62), stroke(tendrils, silk, 3.5, .62), stroke(ogee, GOLD, 1.2, .1)),
+    canvas.tile(280, 210, mirrored(fill(leaves, silk, .5), stroke(tendrils, silk, 3.5, .5), stroke(ogee, GOLD, 1.2, .1)),
                 place(0, 5, fill(star(4, 10, 4), GOLD, .35)), stagger=.5)
-    canvas.weave(.09, degrees=0)
+    canvas.weave(.09)
     canvas.vignette(.35)
 
 
 def tartan(canvas):
     canvas.wash("#14452f")
-    sett = [(0, 62, "#14285e", .62), (62, 92, "#04080f", .55), (20, 28, "#04080f", .5), (124, 132, "#a3262c", .5),
-            (178, 182, GOLD, .3), (-1.5, 1.5, WHITE, .12)]
+    sett = [(0, 62, "#14285e", .62), (62, 92, "#04080f", .55), (20, 28, "#04080f", .5), (124, 132, "#a3262c", .38),
+            (178, 182, GOLD, .2), (-1.5, 1.5, WHITE, .12)]
     x, y = canvas.centre
     threads = canvas.motif(*(fill(f"M{start}-800H{end}V800H{start}Z", *dye) for start, end, *dye in sett))
     repeat = canvas.motif(mirrored(threads))
@@ -101,5 +104,5 @@ def buttoned_leather(canvas):
     crease = canvas.motif(fill("M0-130Q46-61 100 0Q52-67 0-130Z", "#160802", .6))
     canvas.tile(200, 130, mirrored(crease), stagger=.5)
     canvas.tile(200, 130, place(100, 0, fill(ring(48), dimple), fill(ring(13), button)), stagger=.5)
-    _nap(canvas, "#e8b48a")
-    canvas.vignette()
+    canvas.speckle()
+    canvas.vignette(.55, .15, "#24100a")

@@ -2,7 +2,9 @@
 
 import math
 
-from .canvas import BLACK, GOLD, around, curve, fill, mix, place, polar, polygon, polyline, ring, star, stroke
+from drawing import BLACK, around, curve, fill, mix, place, polar, polygon, polyline, ring, star, stroke
+
+from .canvas import GOLD
 
 
 def _plank(canvas, breadth):
@@ -17,7 +19,7 @@ def _plank(canvas, breadth):
             return y + (parting + 17 * sway(x + y * 2.5)) * math.sin(math.pi * y / breadth)
 
         line = curve([(x, height(x)) for x in range(0, canvas.width + 50, 50)])
-        lines.append(stroke(line, "#1a0b03", canvas.random.choice((.7, 1, 1, 1, 3.5)), canvas.between(.1, .36)))
+        lines.append(stroke(line, "#1a0b03", canvas.random.choice((.7, 1, 1, 1, 1, 1.2, 1.2, 4)), canvas.between(.1, .36)))
         y += canvas.between(3, 9)
     rings = "".join(curve([(knot_x + 3.2 * u, knot_y + 17 * sway(knot_x + knot_y * 2.5) + v) for u, v in
                            (polar(radius, 30 * i) for i in range(13))]) for radius in (3, 6, 10, 15))
@@ -42,18 +44,18 @@ def marquetry(canvas):
     figure = canvas.motif(fill(wedge, None), fill(wedge, canvas.grain(83, 2.4, .3)),
                           stroke(polyline([(0, 0), polar(1000, 7.5)]), "#170703", 1, .6))
     veneers = [place(0, 0, figure, turn=15 * i, fill="#66291a" if i % 2 else "#4e1e13") for i in range(24)]
-    lozenge = canvas.motif(fill("M-19-360L0-372L19-360L0-348Z", "#80552c"))
+    lozenge = canvas.motif(fill("M-19-360L0-372L19-360L0-348Z", "#6c4423"))
 
     def rays(count, length):
         side = length * .16
-        return around(count, fill(polygon([(0, 0), (side, -side), (0, -length)]), "#84582f"),
+        return around(count, fill(polygon([(0, 0), (side, -side), (0, -length)]), "#734826"),
                       fill(polygon([(0, 0), (-side, -side), (0, -length)]), "#25100a"))
 
     canvas.add(place(*canvas.centre, *veneers, fill(ring(345), "#200b05", .35), stroke(ring(360), "#26110a", 36),
                      around(60, lozenge), stroke(ring(690), "#26110a", 14),
                      stroke("".join(map(ring, (170, 180, 341, 379, 682, 698))), GOLD, 2, .33),
                      place(0, 0, rays(8, 205), turn=22.5), place(0, 0, rays(4, 260), turn=45), rays(4, 336),
-                     fill(ring(20), "#25100a"), fill(star(8, 16, 7), "#84582f")))
+                     fill(ring(20), "#25100a"), fill(star(8, 16, 7), "#734826")))
     canvas.wash(canvas.grain(20, 1.6, .08))
     canvas.vignette()
 
@@ -79,14 +81,14 @@ def marble(canvas):
         far_side = [(x, y + breadth * (.12 + swell(i) ** 2 * 2)) for i, (x, y) in enumerate(points)]
         canvas.add(fill(polygon(points + far_side[::-1]), colour, opacity))
 
-    for _ in range(9):
-        canvas.glow(*canvas.anywhere(), canvas.between(160, 330), "#8d9bb0", .09)
-    for i, y in enumerate(range(-canvas.width * 6 // 10, canvas.height, 170)):
+    for _ in range(6):
+        canvas.glow(*canvas.anywhere(), canvas.between(240, 380), "#8d9bb0", .06)
+    for i, y in enumerate(range(-canvas.width * 6 // 10, canvas.height, 200)):
         vein = _vein(canvas, (-80, y), canvas.between(22, 44), canvas.width * 1.5)
-        for breadth in 70, 38, 16:
-            seam(vein, breadth, "#b9c4d6", .022)
-        seam(vein, *((3, "#c9d2e0", .22) if i % 3 else (5, GOLD, .5)))
+        for breadth, step in (64, 4), (22, 2):
+            seam(vein[::step], breadth, "#b9c4d6", .03)
+        seam(vein, *((3, "#c9d2e0", .22) if i % 3 else (5, GOLD, .42)))
         for _ in range(6):
             branch = _vein(canvas, canvas.random.choice(vein), canvas.between(-40, 110), canvas.between(120, 480))
             canvas.add(stroke(polyline(branch), "#c9d2e0" if i % 3 else GOLD, .9, canvas.between(.08, .24)))
-    canvas.weave(.08)
+    canvas.speckle()

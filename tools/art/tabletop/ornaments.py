@@ -2,7 +2,9 @@
 
 import math
 
-from .canvas import BLACK, GOLD, around, fill, mirrored, mix, place, polar, polygon, polyline, ring, star, stroke
+from drawing import BLACK, around, fill, mirrored, mix, place, polar, polygon, polyline, ring, star, stroke
+
+from .canvas import GOLD
 
 
 def deco_fans(canvas):
@@ -16,7 +18,7 @@ def deco_fans(canvas):
     canvas.tile(240, 120, fill(outline, lacquer), mirrored(stroke(ribs, GOLD, 1, .3)),
                 stroke("M0 112V-104M-104 0A104 104 0 0 1 104 0", GOLD, 1, .36),
                 stroke("M-119 0A119 119 0 0 1 119 0", GOLD, 3, .42), stagger=.5)
-    canvas.vignette(.55)
+    canvas.vignette(.6, .22, "#0a1419")
 
 
 def star_tiles(canvas):
@@ -27,8 +29,7 @@ def star_tiles(canvas):
     canvas.tile(200, 200, fill(outline, glaze), stroke(outline, GOLD, 2.6, .42), stroke(star(8, 86, 65.8), "#8fdbe0", 1, .25),
                 around(8, petal), fill(star(8, 13, 7), GOLD, .4),
                 place(100, 100, fill(star(4, 52, 13), "#1f4b88"), fill(ring(4), GOLD, .4)))
-    canvas.weave()
-    canvas.vignette(.5)
+    canvas.vignette(.65, .28, "#0a2044")
 
 
 def honeycomb(canvas):
@@ -41,20 +42,21 @@ def honeycomb(canvas):
     for _, _, x, y in canvas.cells(121.2, 105, .5):
         honey = .42 + .25 * drift(x + y * 1.3) + canvas.between(-.18, .28)
         canvas.add(place(x, y, cell, fill=mix("#2c1b05", "#74490c", honey)))
-    canvas.weave()
+    canvas.speckle()
     canvas.vignette(.5)
 
 
 def guilloche(canvas):
     """The engine-turned rosette of a watch dial."""
-    canvas.ground("#33307c", "#121236")
-    canvas.weave(.06)
+    canvas.ground("#24225e", "#0d0d2c")
+    canvas.speckle()
     for radius, depth, lobes, ink in ((80, 56, 6, GOLD), (215, 66, 12, "#aab4ff"), (335, 38, 24, GOLD),
                                       (480, 90, 18, "#aab4ff"), (622, 36, 40, GOLD), (810, 135, 24, "#aab4ff")):
         span = 360 / lobes
         strands = "".join(polyline(polar(radius + depth * math.cos(math.tau * (i / 28 + strand / 7)), span * i / 28)
                                    for i in range(29)) for strand in range(7))
-        canvas.add(place(*canvas.centre, around(lobes, canvas.motif(stroke(strands, ink, 1, .27))),
+        band = stroke(ring(radius), "#08081f", 2 * depth + 14, .5) if ink == GOLD else ""
+        canvas.add(place(*canvas.centre, band, around(lobes, canvas.motif(stroke(strands, ink, 1.2, .3))),
                          stroke(ring(radius + depth + 7), GOLD, 2.4, .24)))
 
 
@@ -68,4 +70,4 @@ def peacock(canvas):
            ((-22, 1.1, "#2c6742"), (-20, .94, "#62592a"), (-14, .66, "#0f6a72"), (-10, .45, "#16347a"), (-7, .25, "#0a143c"))]
     canvas.tile(190, 140, fill("M0-142C30-90 95-70 95 0S30 90 0 142C-30 90-95 70-95 0S-30-90 0-142Z", vane),
                 mirrored(stroke(barbs, "#5cc9a0", 1, .2)), stroke("M0 30V138", GOLD, 1.6, .3), *eye, stagger=.5)
-    canvas.vignette(.55)
+    canvas.vignette(.7, .28, "#05242b")

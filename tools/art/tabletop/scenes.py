@@ -2,7 +2,9 @@
 
 import math
 
-from .canvas import GOLD, around, fill, mirrored, mix, place, point, polar, polyline, ring, star, stroke
+from drawing import around, fill, mirrored, mix, place, point, polar, polyline, ring, star, stroke
+
+from .canvas import GOLD
 
 
 def _sky(canvas, *colours):
@@ -24,7 +26,7 @@ def night_sky(canvas):
     _sky(canvas, "#080e2a", "#111d4a", "#1a2a5e")
     for i in range(7):
         canvas.glow(canvas.width * i / 6, canvas.height * (.9 - i / 8), 360, "#7a55c8" if i % 2 else "#3f7fd0", .17)
-    canvas.weave(.08)
+    canvas.speckle()
     _stars(canvas, 650)
     sparkle = canvas.motif(fill(star(4, 11, 2.4), GOLD, .75))
     plough = [(0, 0), (80, -22), (135, 8), (200, 42), (212, 108), (312, 118), (338, 44), (200, 42)]
@@ -34,7 +36,7 @@ def night_sky(canvas):
                          *(place(x, y, sparkle) for x, y in dict.fromkeys(figure))))
     moon = canvas.width * .82, canvas.height * .76
     canvas.glow(*moon, 190, "#9db4f0", .13)
-    canvas.add(place(*moon, fill("M0-70A70 70 0 1 0 58 39A62 62 0 0 1 0-70Z", GOLD, .6)))
+    canvas.add(place(*moon, fill("M0-70A70 70 0 1 0 58 39A62 62 0 0 1 0-70Z", "#f0cf8a", .62)))
     ticks = canvas.motif(stroke("M0-900v14M15.7-899.9v7M31.4-899.5v7M47.1-898.8v7M62.8-897.8v7", GOLD, 1, .25))
     canvas.add(place(canvas.width * .4, 0, around(72, ticks), stroke(ring(900) + ring(912) + ring(560), GOLD, 1, .17)))
 
@@ -51,18 +53,18 @@ def waves(canvas):
         wave = canvas.motif(fill(crest + "h1V150H0Z", water), stroke(ripples, "#8fd0e6", 1, .2),
                             stroke(crest, "#bfe6f2", 3, .36), *spray)
         canvas.add(*(place(x - j % 2 * 160, y, wave) for x in range(0, canvas.width + 160, 320)))
-    canvas.vignette(.5)
+    canvas.vignette(.65, .3, "#08243f")
 
 
 def palms(canvas):
     canvas.ground("#0d3324", "#061c15")
-    canvas.weave()
+    canvas.speckle()
     leaflet = canvas.motif(fill("M0 0Q48-24 150-4Q62 12 0 0Z", None), stroke("M0 0Q60-8 146-4", "#03140d", 1, .4))
     leaflets = [place(90 * t * t, -520 * t, leaflet, turn=-90 + 20 * t + side * (72 - 58 * t * t),
                       scale=.45 + .7 * math.sin(math.pi * t ** .8))
                 for t in (i / 17 for i in range(2, 18)) for side in (-1, 1)]
     frond = canvas.motif(*leaflets, fill("M-4 0Q-3-260 90-520Q3-260 4 0Z", None))
-    for count, size, green in (11, 1.15, "#0f402c"), (9, .95, "#175a3a"), (7, .66, "#2a7446"):
+    for count, size, green in (11, 1.15, "#0f402c"), (9, .95, "#144e34"), (7, .66, "#1e5f3c"):
         for i in range(count):
             degrees = 360 * (i + canvas.between(0, .6)) / count
             x, y = polar(1, degrees)
@@ -73,23 +75,23 @@ def palms(canvas):
 
 
 def mountains(canvas):
-    _sky(canvas, "#1d1a45", "#5c2f5c", "#b05a4c", "#b05a4c")
-    sun = canvas.width * .68, canvas.height * .52
+    _sky(canvas, "#1d1a45", "#4c2853", "#964a46", "#964a46")
+    sun = canvas.width * .68, canvas.height * .48
     canvas.glow(*sun, 380, "#e08a58", .16)
-    canvas.add(place(*sun, fill(ring(78), "#e59a62", .5)))
+    canvas.add(place(*sun, fill(ring(78), "#e08a58", .42)))
     for i in range(5):
         level, ridge = canvas.height * (.53 + .1 * i), canvas.wobble(760, octaves=5)
-        rock = mix("#5a3259", "#130f2a", i / 4)
+        rock = mix("#4c2b50", "#130f2a", i / 4)
         haze = canvas.linear((0, level - 70), (0, level + 190), (0, rock), (1, mix(rock, "#96505c", .4 - .08 * i)))
         outline = polyline((x, level + 80 * ridge(x)) for x in range(0, canvas.width + 10, 10))
         canvas.add(fill(_below(canvas, outline), haze))
-    canvas.weave(.06)
+    canvas.speckle()
 
 
 def blossom(canvas):
     canvas.ground("#43243f", "#1f1024")
-    canvas.weave(.1, degrees=0)
-    blush = canvas.radial((0, 0), 30, (0, "#6e2547"), (1, "#ad6183"))
+    canvas.weave(.1)
+    blush = canvas.radial((0, 0), 30, (0, "#6e2547"), (1, "#975273"))
     petal = canvas.motif(fill("M0 0C-17-10-15-26-5-30L0-26L5-30C15-26 17-10 0 0Z", blush))
     flower = canvas.motif(around(5, petal), fill(star(10, 10, 2), GOLD, .6))
     flowers = []
@@ -121,7 +123,7 @@ def aurora(canvas):
         fold, flicker = canvas.wobble(1150), canvas.wobble(330, octaves=5)
         canvas.add(*(place(x, canvas.height * level + 110 * fold(x) - (x - canvas.width / 2) * .12, ray,
                            fill_opacity=.12 + .075 * flicker(x)) for x in range(-18, canvas.width, 6)))
-    canvas.weave(.06)
+    canvas.speckle()
     ridge = canvas.wobble(620, octaves=4)
     hills = polyline((x, canvas.height - 150 + 50 * ridge(x)) for x in range(0, canvas.width + 20, 20))
     fir = canvas.motif(mirrored(fill("M-1-150L15-108L7-110L24-70L13-73L33-30L19-34L40 8H-1Z", "#030f16")))
