@@ -2,7 +2,7 @@
 
 import math
 
-from drawing import BLACK, around, curve, fill, mix, place, polar, polygon, polyline, ring, star, stroke
+from drawing import around, curve, fill, mix, place, polar, polygon, polyline, ring, star, stroke
 
 from .canvas import GOLD
 
