@@ -1,5 +1,6 @@
 #include "engine/celebration/reward_controller.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -218,10 +219,12 @@ TEST_F(RewardControllerTest, AnEmptyAreaPausesAndStoppingLeavesNothingBehind) {
 TEST_F(RewardControllerTest, AFailingTickIsLoggedOnceAndTheCelebrationGoesOn) {
   Start(RewardController::SUITS);
   reward.onChanged = [] { throw std::runtime_error("no picture"); };
-  testing::internal::CaptureStderr();
-  headless.Advance(1s);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "RewardController.OnTick Exception: no picture\n");
-  EXPECT_TRUE(reward.IsRunning());
+  // The failure is logged once a process, so the test takes a process of its own.
+  const auto run = [&] {
+    headless.Advance(1s);
+    std::_Exit(reward.IsRunning() ? EXIT_SUCCESS : EXIT_FAILURE);
+  };
+  EXPECT_EXIT(run(), testing::ExitedWithCode(EXIT_SUCCESS), "^RewardController.OnTick Exception: no picture\n$");
 }
 
 }  // namespace

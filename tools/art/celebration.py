@@ -37,7 +37,8 @@ def smiley():
 def blossoms():
     notched = "M48 48C30 36 28 16 42 5L48 11L54 5C68 16 66 36 48 48Z"
     rounded = "M48 48C22 30 30 5 48 5C66 5 74 30 48 48Z"
-    kinds = ((notched, ("#FFF0F5", "#FFBDD4", "#E87FA6")), (rounded, ("#FFFFFF", "#FFF1F5", "#E3A9BE")), (rounded, PINK))
+    kinds = ((notched, ("#FFF0F5", "#FFBDD4", "#E87FA6")), (rounded, ("#FFFFFF", "#FFF1F5", "#E3A9BE")),
+             (rounded, PINK))
     for n, (petal, colour) in enumerate(kinds):
         s = Sticker()
         for angle in range(0, 360, 72):
@@ -57,7 +58,8 @@ def ball():
     cap = (39, 35)
     for i, colour in enumerate((RED, BLUE, GOLD)):
         start, end = i * 120 + 10, i * 120 + 78
-        points = (cap, polar(30, start - 26, 44, 42), polar(45, start), polar(45, end), polar(30, end - 26, 44, 42), cap)
+        bends = [polar(30, angle - 26, 44, 42) for angle in (start, end)]
+        points = (cap, bends[0], polar(45, start), polar(45, end), bends[1], cap)
         s.solid("M{}Q{} {}A45 45 0 0 1 {}Q{} {}Z".format(*(polyline([p])[1:] for p in points)), colour, edge=0.6)
     s.solid(oval(*cap, 7.5), WHITE)
     s.flat("M88 27.4A45 45 0 0 1 22 84.7A54 54 0 0 0 88 27.4Z", BLACK[1], opacity=0.14)
@@ -73,7 +75,8 @@ def leaves():
            "C23 70 19 53 33 55C15 46 17 28 35 37C23 26 28 12 40 21C38 13 40 5 48 5Z")
     beech = "M48 4C58 20 76 32 75 53C74 69 60 77 48 79C36 77 22 69 21 53C20 32 38 20 48 4Z"
     fan = "M48 68L80 42M48 68L16 42M48 46L56 32M48 46L40 32M48 68L64 66M48 68L32 66"
-    ribs = "".join(f"M{48 - reach} {y - 13}L48 {y}L{48 + reach} {y - 13}" for y, reach in ((39, 12), (55, 19), (70, 17)))
+    ribs = "".join(f"M{48 - reach} {y - 13}L48 {y}L{48 + reach} {y - 13}"
+                   for y, reach in ((39, 12), (55, 19), (70, 17)))
     for n, (blade, veins, colour) in enumerate(((maple, fan, RED), (oak, ribs, ORANGE), (beech, ribs, GOLD),
                                                 (maple, fan, ORANGE))):
         s = Sticker()

@@ -214,7 +214,7 @@ def pumpkin():
 
 def witch():
     for frame in FRAMES:
-        s = Sticker(turn(-7 + 2 * swing(frame, 1)))
+        s = Sticker(f"{shrunk(0.96, 48, 48)} {turn(-7 + 2 * swing(frame, 1))}")
         s.limb("M24 69H84Q88 69 90 66", BROWN, 3)
         s.solid(f"M29 66Q18 58 6 60l3 5l-4 {number(4 + swing(frame))}l4 4l-2 6Q19 80 29 72Z", GOLD)
         s.line("M26 68L13 64M26 69.5H12M26 71L13 75", GOLD[2], 0.9)

@@ -24,7 +24,7 @@ def pitch(note):
 
 
 def notes(score):
-    """Reads "C5:2 -:1 E5" (note or rest, and its steps) as (first step, frequency, steps); bar lines are for the eye."""
+    """Reads "C5:2 -:1 E5" (note or rest, and its steps) as (first step, frequency, steps), skipping bar lines."""
     step = 0
     for word in score.replace("|", " ").split():
         note, _, length = word.partition(":")
