@@ -26,6 +26,14 @@ inline constexpr std::array<std::string_view, 7> LEADERBOARD_IDS{
     "BaizeLeaderboardTr", "BaizeLeaderboardSa", "BaizeLeaderboardSb", "BaizeLeaderboardSc",
     "BaizeLeaderboardSd", "BaizeLeaderboardSe", "BaizeLeaderboardSt"};
 
+// The package that installed the app. The game services are active only for their own store, which this is.
+inline constexpr std::string_view INSTALLER_NAME = "com.android.vending";
+
+// Attribution: the app's token, then those of 1, 3, 5 and 10 stars, and of 5 and 20 wins.
+inline constexpr std::string_view ATTRIBUTION_APP_TOKEN = "baize0app001";
+inline constexpr std::array<std::string_view, 4> ATTRIBUTION_STAR_TOKENS{"star01", "star03", "star05", "star10"};
+inline constexpr std::array<std::string_view, 2> ATTRIBUTION_WIN_TOKENS{"wins05", "wins20"};
+
 // The set of pictures that celebrates a win, 1 to 11.
 inline constexpr int CELEBRATION_GROUP = 1;
 
