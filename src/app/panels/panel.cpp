@@ -1,0 +1,32 @@
+#include "app/panels/panel.h"
+
+namespace baize {
+
+void Panel::Open(double seconds) {
+  slideOut.Stop();
+  shown = open = true;
+  timeToMove = seconds;
+  OnOpened();
+  emit slideChanged();
+}
+
+void Panel::Close() {
+  if (!open) return;
+  open = false;
+  timeToMove = SLIDE_TIME;
+  slideOut = HideAfterSlide();
+  emit slideChanged();
+}
+
+void Panel::Hide() {
+  shown = open = false;
+  emit slideChanged();
+  OnHidden();
+}
+
+Step Panel::HideAfterSlide() {
+  co_await Seconds(SLIDE_TIME);
+  Hide();
+}
+
+}  // namespace baize

@@ -1,0 +1,59 @@
+// Reads the command line, builds the desktop platform and shows the first screen.
+#include <iostream>
+
+#include "app/main_controller.h"
+#include "build_settings.h"
+#include "platform/desktop/qt/command_line.h"
+#include "platform/desktop/qt/data_folder.h"
+#include "platform/desktop/qt/desktop_application.h"
+#include "platform/desktop/qt/desktop_audio.h"
+#include "platform/desktop/qt/desktop_device.h"
+#include "platform/desktop/qt/frame_driver.h"
+#include "platform/desktop/sqlite/sqlite_preferences.h"
+#include "ui/app_window.h"
+#include "ui/scene.h"
+
+namespace baize {
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+int Play(const CommandLine& line, char* programName) {
+  const DesktopApplication application(programName);
+  if (line.servicesDir) DataFolder::MakeWritable(*line.servicesDir);
+  const DataFolder dataFolder(line.dataDir.value_or(DataFolder::DefaultPath()));
+
+  SystemClock clock;
+  SqlitePreferences preferences(dataFolder.path / "preferences.db");
+  AppWindow window(line.size);
+  DesktopDevice device(window);
+  DesktopAudio audio;
+  Platform platform(clock, preferences, device, audio);
+  const FrameDriver driver(platform);
+
+  MainController controller;
+  controller.StartDeepLinkGame(line.gameName);
+  const Scene scene(window, controller);
+  window.show();
+  return QGuiApplication::exec();
+}
+
+int Run(std::span<char*> arguments) {
+  const CommandLine line = CommandLine::Parse(arguments.subspan(1));
+  if (!line.help && !line.version) return Play(line, arguments.front());
+  if (line.help) std::cout << CommandLine::USAGE;
+  if (line.version) std::cout << build_settings::PRODUCT_NAME << " " BAIZE_VERSION "\n";
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace baize
+
+int main(int argc, char** argv) {
+  try {
+    return baize::Run({argv, argv + argc});
+  } catch (const std::exception& error) {
+    std::cerr << "baize: " << error.what() << '\n';
+    return dynamic_cast<const std::invalid_argument*>(&error) != nullptr ? baize::EXIT_USAGE : EXIT_FAILURE;
+  }
+}

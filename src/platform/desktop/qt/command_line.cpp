@@ -1,0 +1,62 @@
+#include "platform/desktop/qt/command_line.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace baize {
+namespace {
+
+constexpr int MAX_SIDE = 16384;
+
+QSize ParseSize(const std::string& text) {
+  const auto match = QRegularExpression(R"(\A([0-9]+)x([0-9]+)\z)").match(QString::fromStdString(text));
+  const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+  if (size.isEmpty() || size.width() > MAX_SIDE || size.height() > MAX_SIDE) {
+    throw std::invalid_argument("--size takes a width and a height such as 1280x800, not '" + text + "'");
+  }
+  return size;
+}
+
+}  // namespace
+
+const std::string_view CommandLine::USAGE = R"(Usage: baize [options] [game_name]
+
+Plays patience. With a game's name, such as klondike or black_hole, opens that game at once.
+
+  --data-dir DIR      where games, options and progress are kept (default: $XDG_DATA_HOME/baize)
+  --services-dir DIR  where accounts and cloud records are kept (default: the data folder)
+  --size WxH          the size of the window, such as 1280x800
+  --help              show this text
+  --version           show the version
+)";
+
+CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
+  CommandLine line;
+  for (auto next = arguments.begin(); next != arguments.end();) {
+    const std::string argument = *next++;
+    const auto value = [&] {
+      if (next == arguments.end() || **next == '\0') throw std::invalid_argument(argument + " needs a value");
+      return std::string(*next++);
+    };
+    if (argument == "--help") {
+      line.help = true;
+    } else if (argument == "--version") {
+      line.version = true;
+    } else if (argument == "--data-dir") {
+      line.dataDir = value();
+    } else if (argument == "--services-dir") {
+      line.servicesDir = value();
+    } else if (argument == "--size") {
+      line.size = ParseSize(value());
+    } else if (argument.starts_with('-')) {
+      throw std::invalid_argument("unknown option " + argument + "; try --help");
+    } else if (line.gameName.empty()) {
+      line.gameName = argument;
+    } else {
+      throw std::invalid_argument("one game at a time; write the blanks in its name as underscores");
+    }
+  }
+  return line;
+}
+
+}  // namespace baize

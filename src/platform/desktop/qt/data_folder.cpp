@@ -1,0 +1,36 @@
+#include "platform/desktop/qt/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QStandardPaths>
+#include <system_error>
+
+namespace baize {
+
+std::filesystem::path DataFolder::DefaultPath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filesystemPath() / "baize";
+}
+
+void DataFolder::MakeWritable(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+  if (error) throw std::system_error(error, "cannot write to the folder " + folder.string());
+}
+
+// The lock is on the folder itself: it leaves no file behind, and ends with the process however that ends.
+DataFolder::DataFolder(std::filesystem::path folder) : path(std::move(folder)) {
+  MakeWritable(path);
+  lock = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(lock);
+    throw std::runtime_error("another copy is already running on the folder " + path.string());
+  }
+}
+
+DataFolder::~DataFolder() { close(lock); }
+
+}  // namespace baize

@@ -1,0 +1,53 @@
+#include "platform/desktop/qt/desktop_application.h"
+
+#include <sys/eventfd.h>
+
+#include <QDir>
+#include <QQuickWindow>
+#include <csignal>
+#include <iostream>
+
+#include "build_settings.h"
+
+namespace baize {
+namespace {
+
+int signalEvent = -1;
+
+// Emulated OpenGL starts four times slower than Qt Quick's own software renderer, and takes three times the memory.
+void ChooseBackend() {
+  const bool chosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+  const bool hasGpu =
+      !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty() || QFile::exists("/dev/nvidiactl");
+  if (chosen || hasGpu) return;
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
+void ExitWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*message*/) {
+  if (type != QtFatalMsg) return;
+  std::cerr << "baize: cannot open a display; check DISPLAY or QT_QPA_PLATFORM\n";
+  std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+DesktopApplication::DesktopApplication(char* programName) : arguments{programName, nullptr} {
+  ChooseBackend();
+  QGuiApplication::setApplicationName("baize");
+  QGuiApplication::setApplicationDisplayName(QString::fromStdString(std::string(build_settings::PRODUCT_NAME)));
+  const QtMessageHandler usualHandler = qInstallMessageHandler(ExitWithoutDisplay);
+  application.emplace(argumentCount, arguments);
+  qInstallMessageHandler(usualHandler);
+  QuitOnSignals();
+}
+
+// A signal handler may do next to nothing, so it only wakes the event loop.
+void DesktopApplication::QuitOnSignals() {
+  signalEvent = eventfd(0, EFD_CLOEXEC);
+  signalNotifier.emplace(signalEvent, QSocketNotifier::Read);
+  QObject::connect(&*signalNotifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { eventfd_write(signalEvent, 1); });
+}
+
+}  // namespace baize

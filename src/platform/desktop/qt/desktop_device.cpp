@@ -1,0 +1,57 @@
+#include "platform/desktop/qt/desktop_device.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace baize {
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
+
+}  // namespace
+
+ScreenMetrics DesktopDevice::Screen() const {
+  const QScreen* screen = window.screen();
+  return {.width = window.width(),
+          .height = window.height(),
+          .dpi = screen != nullptr ? static_cast<float>(screen->physicalDotsPerInch()) : 0};
+}
+
+std::string DesktopDevice::Language() const { return QLocale::system().uiLanguages().value(0).toStdString(); }
+
+std::string DesktopDevice::Region() const {
+  return QLocale::territoryToCode(QLocale::system().territory()).toStdString();
+}
+
+bool DesktopDevice::SortsBefore(std::string_view first, std::string_view second) const {
+  // The "C" locale would compare by code point.
+  if (!collator) collator.emplace(QLocale::system().language() == QLocale::C ? QLocale::English : QLocale::system());
+  return collator->compare(Text(first), Text(second)) < 0;
+}
+
+// The online services are embedded, so they can always be reached.
+bool DesktopDevice::HasNetwork() const { return true; }
+
+std::optional<std::string> DesktopDevice::ReadAsset(std::string_view path) const {
+  QFile file(":/assets/" + Text(path));
+  if (!file.open(QFile::ReadOnly)) return std::nullopt;
+  return file.readAll().toStdString();
+}
+
+void DesktopDevice::OpenUrl(std::string_view url) { QDesktopServices::openUrl(QUrl(Text(url))); }
+
+void DesktopDevice::ClearCache() {
+  const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  // An empty path would stand for the working folder.
+  if (path.isEmpty() || !QDir(path).exists()) return;
+  if (QDir(path).removeRecursively()) QDir().mkpath(path);
+}
+
+void DesktopDevice::Quit() { QCoreApplication::exit(); }
+
+}  // namespace baize

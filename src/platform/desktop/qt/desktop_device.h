@@ -1,0 +1,32 @@
+// A desktop computer as the device: the screen is the program's window, and the assets are compiled in.
+#pragma once
+
+#include <QCollator>
+#include <QWindow>
+#include <optional>
+
+#include "platform/device.h"
+
+namespace baize {
+
+class DesktopDevice final : public Device {
+ public:
+  explicit DesktopDevice(const QWindow& window) : window(window) {}
+
+  // In device-independent pixels, as the scenes are laid out.
+  ScreenMetrics Screen() const override;
+  std::string Language() const override;
+  std::string Region() const override;
+  bool SortsBefore(std::string_view first, std::string_view second) const override;
+  bool HasNetwork() const override;
+  std::optional<std::string> ReadAsset(std::string_view path) const override;
+  void OpenUrl(std::string_view url) override;
+  void ClearCache() override;
+  void Quit() override;
+
+ private:
+  const QWindow& window;
+  mutable std::optional<QCollator> collator;
+};
+
+}  // namespace baize

@@ -1,0 +1,32 @@
+// The colours and measures that every scene shares. The colours follow the chosen table.
+pragma Singleton
+import QtQuick
+import Baize
+
+QtObject {
+    readonly property color table: App.tableColor
+    readonly property color deep: App.tableColor2
+    readonly property color accent: "#face71"
+    readonly property color inkOnAccent: "#2b2108"
+    readonly property color text: "#ffffff"
+    readonly property color dimText: "#b8ffffff"
+    readonly property color faintText: "#80ffffff"
+    // Veils, to lay over either table colour.
+    readonly property color raised: "#17ffffff"
+    readonly property color hovered: "#26ffffff"
+    readonly property color pressed: "#38ffffff"
+    readonly property color sunken: "#40000000"
+    readonly property color line: "#24ffffff"
+
+    readonly property string font: "Inter"
+    readonly property int smallSize: 13
+    readonly property int bodySize: 16
+    readonly property int headingSize: 18
+    readonly property int titleSize: 22
+
+    readonly property int touch: 44
+    readonly property int gap: 12
+    readonly property int margin: 20
+    readonly property int radius: 12
+    readonly property int sheetRadius: 20
+}

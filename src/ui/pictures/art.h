@@ -1,0 +1,20 @@
+// The SVG pictures under assets/, drawn at the very size at which they are shown. A picture is named by its path
+// without the ending: "icons/undo".
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+namespace baize {
+
+class Art {
+ public:
+  // Stretches the picture over the area.
+  static void Paint(QPainter& painter, const QString& name, const QRectF& area);
+  // An image of exactly this size with the picture in its middle. KeepAspectRatioByExpanding covers the whole image.
+  static QImage Render(const QString& name, QSize pixels, Qt::AspectRatioMode fit = Qt::KeepAspectRatio);
+  static QImage Blank(QSize pixels);
+};
+
+}  // namespace baize

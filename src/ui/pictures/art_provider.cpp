@@ -1,0 +1,21 @@
+#include "ui/pictures/art_provider.h"
+
+#include "ui/pictures/art.h"
+
+namespace baize {
+
+QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+  const bool cover = id.section(':', 1, 1) == "cover";
+  const QString tint = id.section(':', 2, 2);
+  QImage image =
+      Art::Render(id.section(':', 0, 0), requestedSize, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+  if (!tint.isEmpty()) {
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), QColor('#' + tint));
+  }
+  *size = image.size();
+  return image;
+}
+
+}  // namespace baize

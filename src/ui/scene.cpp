@@ -1,0 +1,49 @@
+#include "ui/scene.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QStyleHints>
+
+#include "ui/pictures/art.h"
+#include "ui/pictures/art_provider.h"
+
+void qml_register_types_Baize();  // NOLINT(readability-identifier-naming): generated
+
+namespace baize {
+namespace {
+
+constexpr QSize ICON_SIZE(64, 64);
+
+}  // namespace
+
+Scene::Scene(AppWindow& window, MainController& controller) : window(window) {
+  // Naming the module's registration keeps the linker from dropping it.
+  [[maybe_unused]] volatile auto registration = &qml_register_types_Baize;
+
+  QGuiApplication::styleHints()->setStartDragDistance(MainController::DragThreshold());
+  window.setIcon(QPixmap::fromImage(Art::Render("icons/app", ICON_SIZE)));
+  QObject::connect(&window, &AppWindow::backPressed, &controller, &MainController::OnBackKey);
+  QObject::connect(&window, &AppWindow::resized, &controller, &MainController::OnScreenChanged);
+  QObject::connect(&controller, &MainController::languageChanged, &engine, &QQmlEngine::retranslate);
+
+  engine.addImportPath(":/");
+  engine.addImageProvider("art", new ArtProvider);
+  QQmlComponent component(&engine, QUrl("qrc:/Baize/Main.qml"));
+  const QVariantMap properties{{"parent", QVariant::fromValue(window.contentItem())}};
+  window.contentItem()->setSize(window.size());
+  root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
+  if (!root) throw std::runtime_error(component.errorString().simplified().toStdString());
+}
+
+// The window outlives the platform, so it must get no more events.
+Scene::~Scene() {
+  root.reset();
+  window.destroy();
+}
+
+MainController* AppSingleton::create(QQmlEngine* /*qmlEngine*/, QJSEngine* /*jsEngine*/) {
+  QJSEngine::setObjectOwnership(MainController::inst, QJSEngine::CppOwnership);
+  return MainController::inst;
+}
+
+}  // namespace baize

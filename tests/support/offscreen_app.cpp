@@ -1,0 +1,196 @@
+#include "support/offscreen_app.h"
+
+#include <QAnimationDriver>
+#include <QGuiApplication>
+#include <QTest>
+
+namespace baize {
+namespace {
+
+void MakeApplicationOnce() {
+  if (qGuiApp != nullptr) return;
+  static int argumentCount = 1;
+  static char name[] = "baize-offscreen";
+  static char* arguments[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  // Never destroyed: Qt's own statics would be gone by then.
+  new QGuiApplication(argumentCount, arguments);
+}
+
+template <typename Test>
+QQuickItem* FindUnder(QQuickItem& parent, const Test& matches) {
+  const QList<QQuickItem*> children = parent.childItems();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (!(*child)->isVisible()) continue;
+    if (matches(**child)) return *child;
+    if (QQuickItem* found = FindUnder(**child, matches)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class OffscreenApp::Animations final : public QAnimationDriver {
+ public:
+  explicit Animations(const Clock& clock) : clock(clock) { install(); }
+
+  qint64 elapsed() const override { return (clock.EngineTime() - startTime).count(); }
+
+ private:
+  void start() override {
+    startTime = clock.EngineTime();
+    QAnimationDriver::start();
+  }
+
+  const Clock& clock;
+  Millis startTime{0};
+};
+
+OffscreenApp::OffscreenApp() {
+  MakeApplicationOnce();
+  headless.device.assetFolder = BAIZE_SOURCE_DIR "/assets";
+  animations = std::make_unique<Animations>(headless.clock);
+}
+
+OffscreenApp::~OffscreenApp() { Quit(); }
+
+void OffscreenApp::Start(QSize size, std::string_view gameName) {
+  SetScreen(size);
+  window.emplace(size);
+  app.emplace();
+  app->StartDeepLinkGame(gameName);
+  scene.emplace(*window, *app);
+  window->show();
+  if (!QTest::qWaitForWindowActive(&*window)) throw std::runtime_error("the window did not come up");
+  ProcessEvents();
+}
+
+void OffscreenApp::Quit() {
+  scene.reset();
+  app.reset();
+  window.reset();
+}
+
+void OffscreenApp::Restart(std::string_view gameName) {
+  const QSize size = window->size();
+  Quit();
+  MemoryPreferences found;
+  found.committed = preferences.committed;
+  preferences = found;
+  Start(size, gameName);
+}
+
+void OffscreenApp::Resize(QSize size) {
+  SetScreen(size);
+  window->resize(size);
+  ProcessEvents();
+  Advance(FrameLoop::FRAME_TIME);
+}
+
+void OffscreenApp::Advance(Millis time) {
+  for (; time > Millis{0}; time -= FrameLoop::FRAME_TIME) {
+    headless.Advance(std::min(time, FrameLoop::FRAME_TIME));
+    if (animations->isRunning()) animations->advance();
+    QCoreApplication::sendPostedEvents();
+  }
+  ProcessEvents();
+}
+
+QQuickItem* OffscreenApp::Find(const QString& path) const {
+  QQuickItem* item = window->contentItem();
+  for (const QString& name : path.split('/')) {
+    QQuickItem* named = FindUnder(*item, [&](const QQuickItem& child) { return child.objectName() == name; });
+    item = named != nullptr ? named
+                            : FindUnder(*item, [&](const QQuickItem& child) { return child.property("text") == name; });
+    if (item == nullptr) break;
+  }
+  return item;
+}
+
+QQuickItem& OffscreenApp::Item(const QString& path) const {
+  QQuickItem* item = Find(path);
+  if (item == nullptr) throw std::runtime_error("nothing on the screen is called " + path.toStdString());
+  return *item;
+}
+
+std::string OffscreenApp::TextOf(const QString& path) const {
+  return Item(path).property("text").toString().toStdString();
+}
+
+QRectF OffscreenApp::AreaOf(const QString& path) const {
+  const QQuickItem& item = Item(path);
+  return item.mapRectToScene({{}, item.size()});
+}
+
+void OffscreenApp::Click(const QString& path) {
+  Click(AreaOf(path).center());
+  Settle();
+}
+
+void OffscreenApp::Click(QPointF point) {
+  Press(point);
+  Release(point);
+}
+
+void OffscreenApp::Press(QPointF point) {
+  QTest::mousePress(&*window, Qt::LeftButton, {}, point.toPoint());
+  ProcessEvents();
+}
+
+void OffscreenApp::MoveTo(QPointF point) {
+  QTest::mouseMove(&*window, point.toPoint(), static_cast<int>(FrameLoop::FRAME_TIME.count()));
+  Advance(FrameLoop::FRAME_TIME);
+}
+
+void OffscreenApp::Release(QPointF point) {
+  QTest::mouseRelease(&*window, Qt::LeftButton, {}, point.toPoint());
+  ProcessEvents();
+}
+
+void OffscreenApp::Drag(QPointF from, QPointF to) {
+  constexpr int STEPS = 8;
+  Press(from);
+  for (int step = 1; step <= STEPS; ++step) MoveTo(from + (to - from) * step / STEPS);
+  Release(to);
+}
+
+void OffscreenApp::Wheel(QPointF point, int notchesDown) {
+  QWheelEvent event(point, window->mapToGlobal(point), {}, {0, -notchesDown * QWheelEvent::DefaultDeltasPerStep}, {},
+                    {}, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&*window, &event);
+  ProcessEvents();
+}
+
+void OffscreenApp::Type(const QString& text) {
+  for (const QChar letter : text) QTest::keyClick(&*window, letter.toLatin1());
+  ProcessEvents();
+}
+
+void OffscreenApp::Key(Qt::Key key) {
+  QTest::keyClick(&*window, key);
+  ProcessEvents();
+}
+
+void OffscreenApp::Back() {
+  Key(Qt::Key_Escape);
+  Settle();
+}
+
+QImage OffscreenApp::Screenshot() { return window->grabWindow(); }
+
+// Layouts settle when a frame is drawn, so this draws what has changed.
+void OffscreenApp::ProcessEvents() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (!window) return;
+  QEvent frame(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&*window, &frame);
+}
+
+void OffscreenApp::SetScreen(QSize size) {
+  headless.device.screen.width = size.width();
+  headless.device.screen.height = size.height();
+}
+
+}  // namespace baize
