@@ -1,0 +1,25 @@
+#include "games/common/game.h"
+#include "games/common/spider_game.h"
+
+namespace baize::games {
+namespace {
+
+// Spider with spades alone.
+class Spider1 final : public SpiderGame {
+  static constexpr std::array helpText{
+      help_objective,          help_obj_remove_all,    help_obj_spider1, help_rules,      help_ws_any_desc,
+      help_ws_multi_move_suit, help_gen_empty_any_seq, help_ws_spider,   help_stk_deal_ws};
+
+  void AddGameItems() override {
+    gameHelpText = helpText;
+    AddSpiderBoard();
+  }
+
+  void AddItemContents() override { DealSpider(MakeSuits({Suit::SPADE}, 8)); }
+};
+
+}  // namespace
+
+BAIZE_GAME(Spider1)
+
+}  // namespace baize::games

@@ -1,0 +1,144 @@
+// What must hold for every game in the catalogue, in all four layouts. A new game gets these tests for nothing.
+#include <algorithm>
+#include <random>
+
+#include "core/lang_utils.h"
+#include "engine/deck.h"
+#include "games/catalogue.h"
+#include "replay/legal_moves.h"
+#include "support/game_test.h"
+
+namespace baize {
+namespace {
+
+constexpr int TOUCHES_PER_LAYOUT = 200;
+
+class Sweep : public GameTest, public testing::WithParamInterface<std::string> {
+ protected:
+  template <typename Check>
+  void InEachLayout(Check check) {
+    for (const ScreenMetrics& metrics : {HeadlessDevice::PORTRAIT, HeadlessDevice::LANDSCAPE}) {
+      for (const bool stockRight : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "wide " << metrics.IsLandscape() << ", stock right " << stockRight);
+        headless.device.screen = metrics;
+        GameOptions::stockRight = stockRight;
+        Deal(GetParam(), random());
+        check();
+      }
+    }
+  }
+
+  int Draw(size_t count) { return static_cast<int>(random() % count); }
+
+  // A legal move, a tap on a pile or a label, or a drag between any two piles.
+  void TouchAtRandom() {
+    CardGame& game = Game();
+    const int kind = Draw(8);
+    const std::vector<LegalMove> moves = kind < 3 ? FindLegalMoves(game) : std::vector<LegalMove>{};
+    const Pile& pile = Stack(Draw(game.Stacks().Count()));
+    if (!moves.empty()) {
+      DragCard(screen, moves[Draw(moves.size())]);
+    } else if (kind == 3 && !pile.IsEmpty()) {
+      DragCard(screen, {pile.index, Draw(pile.GetSize()), Draw(game.Stacks().Count())});
+    } else if (kind == 4 && !game.scoreItems.empty()) {
+      screen.PointerDown(game.scoreItems[Draw(game.scoreItems.size())].centre);
+    } else if (const auto point = FindTouchPoint(game, pile)) {
+      screen.PointerDown(*point);
+    }
+    screen.PointerUp();
+  }
+
+  // How often each card is on the board.
+  std::map<std::pair<Suit, int>, int> CountCards() const {
+    std::map<std::pair<Suit, int>, int> counts;
+    for (const Pile& pile : Game().Stacks()) {
+      for (const Card card : pile.Cards()) ++counts[{card.suit, card.value}];
+    }
+    return counts;
+  }
+
+  // All that a load must bring back.
+  std::vector<std::string> WholeTable() const {
+    std::vector<std::string> table = Snapshot();
+    for (const Pile& pile : Game().Stacks())
+      table[pile.index] += " on " + std::to_string(static_cast<int>(pile.baseNum));
+    for (const ScoreItem& item : Game().scoreItems) table.push_back(item.visible ? item.score : "");
+    table.push_back(std::to_string(GameState::randSeed));
+    return table;
+  }
+
+  void PlayAndLoadBack() {
+    auto dealtCards = CountCards();
+    auto previous = WholeTable();
+    for (int touch = 0; touch < TOUCHES_PER_LAYOUT && !GameState::finished; ++touch) {
+      const int position = GameState::currSeq;
+      TouchAtRandom();
+      if (GameState::currSeq == position) continue;
+      for (const auto& [card, count] : CountCards()) ASSERT_LE(count, dealtCards[card]) << "a card from nowhere";
+
+      const auto current = WholeTable();
+      if (Game().CanUndo() && Draw(3) == 0) {
+        screen.Undo();
+        ASSERT_EQ(WholeTable(), previous) << "after an undo to " << position;
+        screen.Redo();
+        ASSERT_EQ(WholeTable(), current) << "after a redo from " << position;
+      } else if (Draw(4) == 0) {
+        screen.RefreshDisplay();
+        ASSERT_EQ(WholeTable(), current) << "after a resume at " << position + 1;
+      }
+      previous = current;
+    }
+  }
+
+  std::minstd_rand random;
+};
+
+TEST_P(Sweep, UndoRedoAndResumeGiveBackThePosition) {
+  InEachLayout([this] { PlayAndLoadBack(); });
+}
+
+TEST_P(Sweep, HasEnglishRulesAndLabelsOnRealItems) {
+  LangUtils::Init();
+  InEachLayout([this] {
+    EXPECT_FALSE(Game().gameHelpText.empty());
+    for (const HelpKey key : Game().gameHelpText) EXPECT_NE(LangUtils::GetHelpString(key), key);
+    const int items = Game().Stacks().Count() + static_cast<int>(Game().scoreItems.size());
+    for (const auto& [key, first, second] : Game().helpLabels) {
+      EXPECT_NE(LangUtils::GetHelpString(key), key);
+      EXPECT_TRUE(std::min(first, second) >= 0 && std::max(first, second) < items) << key;
+    }
+  });
+}
+
+// A stored position may hold anything, so no rule may count on what play alone would guarantee.
+TEST_P(Sweep, SurvivesPositionsThatPlayCannotReach) {
+  constexpr std::array SIZES{0, 0, 1, 1, 2, 4, 13, 20};
+  constexpr std::array COUNTERS{0, 0, 0, 1, 3, -7, 1'000'000'000};
+  InEachLayout([&] {
+    for (Pile& pile : Game().Stacks()) {
+      pile.Clear();
+      MakeDeck().Move(pile, SIZES[Draw(SIZES.size())], MoveOrder::SAME, Draw(5) == 0 ? Face::DOWN : Face::UP);
+      pile.dealCount = COUNTERS[Draw(COUNTERS.size())];
+      pile.points = COUNTERS[Draw(COUNTERS.size())];
+      pile.markNum = Draw(5) == 0 ? Mark::SELECTED : Mark::NONE;
+    }
+    Game().UpdateCardImages();
+    const int cards = Game().Stacks().CountCards();
+    for (int touch = 0; touch < TOUCHES_PER_LAYOUT / 4; ++touch) TouchAtRandom();
+    screen.Hint();
+    screen.StartAutoComplete();
+    headless.Advance(Millis(2000));
+    EXPECT_LE(Game().Stacks().CountCards(), cards);
+  });
+}
+
+std::vector<std::string> AllGames() {
+  InstallCatalogue();
+  return GameFactory::GetAllGames();
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, Sweep, testing::ValuesIn(AllGames()),
+                         [](const auto& test) { return std::string(*GameFactory::GetGameClass(test.param)); });
+
+}  // namespace
+}  // namespace baize
