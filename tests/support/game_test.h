@@ -37,6 +37,19 @@ struct TapCase {
   Position after;
 };
 
+// Notes the engine's news.
+struct RecordingHost final : GameHost {
+  void FirstMoveMade(const std::string& /*gameName*/) override { ++firstMoves; }
+  void GameWon(const std::string& /*gameName*/, int64_t gameTime, int score) override {
+    wins.emplace_back(gameTime, score);
+  }
+  void OpenGameMenu() override { ++menusOpened; }
+
+  int firstMoves = 0;
+  std::vector<std::pair<int64_t, int>> wins;
+  int menusOpened = 0;
+};
+
 class GameTest : public HeadlessTest {
  protected:
   GameTest();
@@ -60,7 +73,7 @@ class GameTest : public HeadlessTest {
   // The save form of every pile.
   std::vector<std::string> Snapshot() const;
 
-  GameHost host;
+  RecordingHost host;
   GameController screen{host};
 };
 
