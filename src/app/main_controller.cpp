@@ -7,24 +7,53 @@
 #include "core/lang_utils.h"
 #include "core/sound_manager.h"
 #include "core/text.h"
+#include "engine/game_factory.h"
 #include "platform/platform.h"
+#include "services/advert_controller.h"
 
 namespace baize {
 
-MainController::MainController() { SoundManager::SetVolume(GameOptions::soundVolume); }
-
-MainController::~MainController() = default;
-
-void MainController::StartPlay(std::string_view /*gameName*/, bool /*preview*/) { SetPlaying(true); }
-
-void MainController::StartDeepLinkGame(std::string_view searchName) {
-  if (!searchName.empty()) StartPlay(ReplaceAll(std::string(searchName), "_", " "));
+MainController::MainController() {
+  SoundManager::SetVolume(GameOptions::soundVolume);
+  connect(this, &MainController::optionsChanged, this, [this] { gameController.RefreshDisplay(); });
 }
 
-void MainController::ChangeGamePlay() { CloseGame(); }
+// Stopping the game stores its clock.
+MainController::~MainController() { gameController.StopGame(); }
+
+void MainController::StartPlay(std::string_view gameName, DealKind kind) {
+  const std::string key(gameName);
+  gameController.StopGame();
+  SetPlaying(true);
+  if (!key.empty() && GameState::gameName == key && !GameState::finished) {
+    gameController.ResumeGame();
+  } else {
+    gameController.StartGame(key, kind);
+  }
+}
+
+void MainController::StartDeepLinkGame(std::string_view searchName) {
+  const std::string name = ReplaceAll(std::string(searchName), "_", " ");
+  const std::vector<std::string> keys = GameFactory::GetAllGames();
+  const auto key = std::ranges::find_if(keys, [&](const std::string& key) { return EqualsIgnoreCase(key, name); });
+  if (key != keys.end()) StartPlay(*key);
+}
+
+void MainController::RestartPlay(bool newDeal) {
+  CloseGamePopup();
+  gameController.RestartGame(newDeal ? GameController::Restart::NEW_DEAL : GameController::Restart::SAME_DEAL);
+}
+
+void MainController::ChangeGamePlay() {
+  // Stopped first, or a preview's clock would be stored as that of the game that Sync brings back.
+  gameController.StopGame();
+  if (GameState::preview) GameState::Sync();
+  if (!AdvertController::ShowInters(/*closeGameAfter=*/true)) CloseGame();
+}
 
 void MainController::CloseGame() {
   CloseGamePopup();
+  gameController.StopGame();
   SetPlaying(false);
 }
 

@@ -6,9 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/frame_rate.h"
 #include "app/load_controller.h"
 #include "app/panels/message_box_controller.h"
 #include "app/panels/panel.h"
+#include "app/play/app_game_host.h"
+#include "app/play/game_popup.h"
+#include "app/play/play_screen.h"
 #include "app/table_colors.h"
 
 namespace baize {
@@ -21,6 +25,8 @@ class MainController final : public QObject {
   Q_PROPERTY(QString tableColor READ TableColor NOTIFY optionsChanged)
   Q_PROPERTY(QString tableColor2 READ TableColor2 NOTIFY optionsChanged)
 
+  Q_PROPERTY(QObject* frameRate READ FrameRateLink CONSTANT)
+  Q_PROPERTY(QObject* playScreen READ PlayScreenLink CONSTANT)
   Q_PROPERTY(QObject* gamePopup READ GamePopupLink CONSTANT)
   Q_PROPERTY(QObject* statsPopup READ StatsPopupLink CONSTANT)
   Q_PROPERTY(QObject* settingsPanel READ SettingsLink CONSTANT)
@@ -37,9 +43,10 @@ class MainController final : public QObject {
   ~MainController() override;
 
   // Resumes the stored game if it is this one and unfinished; else deals.
-  void StartPlay(std::string_view gameName, bool preview = false);
+  void StartPlay(std::string_view gameName, DealKind kind = DealKind::PLAY);
   // The start-game request. Underscores are blanks and case is ignored; an unknown name does nothing.
   void StartDeepLinkGame(std::string_view searchName);
+  Q_INVOKABLE void RestartPlay(bool newDeal);
   Q_INVOKABLE void ChangeGamePlay();
   void CloseGame();
   void ExitApplication();
@@ -85,7 +92,12 @@ class MainController final : public QObject {
  public:
   const std::vector<TableColors> tableColors = TableColors::Load();
 
-  Panel gamePopup;
+  FrameRate frameRate{build_settings::SHOW_FRAME_RATE};
+  AppGameHost gameHost{*this};
+  GameController gameController{gameHost};
+  PlayScreen playScreen{gameController};
+
+  GamePopup gamePopup;
   Panel statsPopup;
   Panel settingsPanel;
   Panel collectablesPanel;
@@ -102,6 +114,8 @@ class MainController final : public QObject {
   static int TableNum();
   QString TableColor() const { return tableColors[TableNum()].color; }
   QString TableColor2() const { return tableColors[TableNum()].color2; }
+  QObject* FrameRateLink() { return &frameRate; }
+  QObject* PlayScreenLink() { return &playScreen; }
   QObject* GamePopupLink() { return &gamePopup; }
   QObject* StatsPopupLink() { return &statsPopup; }
   QObject* SettingsLink() { return &settingsPanel; }

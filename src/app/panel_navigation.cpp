@@ -25,7 +25,11 @@ void MainController::OpenPanel(Panel& panel, double timeToMove) {
   panel.Open(timeToMove);
 }
 
-void MainController::OpenGamePopup(double timeToMove, bool /*isFinish*/) { OpenPanel(gamePopup, timeToMove); }
+void MainController::OpenGamePopup(double timeToMove, bool isFinish) {
+ ClosePopups();
+ gamePopup.isFinish = isFinish;
+ gamePopup.Open(timeToMove);
+}
 
 void MainController::OpenStatsPopup(double timeToMove) { OpenPanel(statsPopup, timeToMove); }
 

@@ -79,6 +79,11 @@ void CardGame::UpdateCardImages() {
 std::vector<PlacedImage> CardGame::Pictures() const {
   std::vector<PlacedImage> pictures;
   for (const Pile& pile : Stacks()) pile.AppendPictures(pictures);
+  return pictures;
+}
+
+std::vector<PlacedImage> CardGame::DragPictures() const {
+  std::vector<PlacedImage> pictures;
   if (drag) drag->cards->AppendPictures(pictures);
   return pictures;
 }

@@ -55,8 +55,9 @@ class CardGame : public Board {
   int GetBasicScore() const;
   // Lays out the piles whose cards have changed.
   void UpdateCardImages();
-  // All that is on the board, dragged cards last.
+  // What lies on the board, and the cards that are dragged over it.
   std::vector<PlacedImage> Pictures() const;
+  std::vector<PlacedImage> DragPictures() const;
 
   // Touches, in board units (card_game_touch.cpp)
 

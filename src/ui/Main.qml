@@ -16,7 +16,13 @@ Rectangle {
         Component.onCompleted: active = !App.playing
     }
 
-    PanelSlot { panel: App.gamePopup; source: "play/GamePopup.qml" }
+    Loader {
+        anchors.fill: parent
+        source: App.playing ? "play/PlayScreen.qml" : ""
+    }
+
+    // The celebration goes on behind the won view.
+    PanelSlot { panel: App.gamePopup; source: "play/GamePopup.qml"; dimming: panel.showingFinish ? 0.1 : usualDimming }
     PanelSlot { panel: App.statsPopup; source: "panels/StatsPopup.qml" }
     PanelSlot { panel: App.settingsPanel; source: "panels/SettingsPanel.qml" }
     PanelSlot { panel: App.collectablesPanel; source: "panels/CollectablesPanel.qml" }
@@ -24,4 +30,6 @@ Rectangle {
     PanelSlot { panel: App.socialPanel; source: "panels/SocialPanel.qml" }
     PanelSlot { panel: App.rulesPanel; source: "panels/RulesPanel.qml" }
     PanelSlot { panel: App.msgBoxPanel; source: "panels/MessageBox.qml" }
+
+    Label { anchors.right: parent.right; text: App.frameRate.text }
 }

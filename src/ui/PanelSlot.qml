@@ -7,6 +7,8 @@ Item {
 
     required property QtObject panel
     required property string source
+    readonly property real usualDimming: 0.45
+    property real dimming: usualDimming
     // 0 above the window, 1 at the open place.
     property real progress: panel.open ? 1 : 0
 
@@ -23,7 +25,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "black"
-        opacity: 0.45 * slot.progress
+        opacity: slot.dimming * slot.progress
     }
 
     MouseArea {

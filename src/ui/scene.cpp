@@ -24,6 +24,9 @@ Scene::Scene(AppWindow& window, MainController& controller) : window(window) {
   window.setIcon(QPixmap::fromImage(Art::Render("icons/app", ICON_SIZE)));
   QObject::connect(&window, &AppWindow::backPressed, &controller, &MainController::OnBackKey);
   QObject::connect(&window, &AppWindow::resized, &controller, &MainController::OnScreenChanged);
+  QObject::connect(&window, &QWindow::visibilityChanged, &controller, [&controller](QWindow::Visibility visibility) {
+    controller.gameController.SetActive(visibility != QWindow::Hidden && visibility != QWindow::Minimized);
+  });
   QObject::connect(&controller, &MainController::languageChanged, &engine, &QQmlEngine::retranslate);
 
   engine.addImportPath(":/");

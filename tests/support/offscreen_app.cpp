@@ -123,6 +123,16 @@ QRectF OffscreenApp::AreaOf(const QString& path) const {
   return item.mapRectToScene({{}, item.size()});
 }
 
+QPointF OffscreenApp::OnBoard(Point locn) const {
+  const QRectF board = AreaOf("board");
+  return board.topLeft() + QPointF(locn.x, locn.y) * board.width() / Game().BoardSize().width;
+}
+
+QPointF OffscreenApp::TopOf(const Pile& pile) const {
+  const Point corner = pile.IsEmpty() ? pile.position : pile.CardCorner(pile.GetSize() - 1);
+  return OnBoard(corner + Point{Card::SIZE.width / 2, Card::SIZE.height / 2});
+}
+
 void OffscreenApp::Click(const QString& path) {
   Click(AreaOf(path).center());
   Settle();

@@ -38,6 +38,11 @@ class OffscreenApp {
   std::string TextOf(const QString& path) const;
   QRectF AreaOf(const QString& path) const;
 
+  // The game in play, and where in the window a point of its board or the top card of a pile is.
+  CardGame& Game() const { return *app->gameController.Game(); }
+  QPointF OnBoard(Point locn) const;
+  QPointF TopOf(const Pile& pile) const;
+
   // Clicks the middle of an item, and settles.
   void Click(const QString& path);
   void Click(QPointF point);

@@ -1,4 +1,4 @@
-// A strip along the left or the bottom edge. A press anywhere on it goes to the nearest child, by its index.
+// A strip along the left or the bottom edge. A press anywhere on it goes to the nearest of its buttons.
 import QtQuick
 import Baize
 
@@ -8,6 +8,8 @@ Rectangle {
     default property alias buttons: strip.data
     // A ToolbarLink.
     required property QtObject link
+    // The children that the controller knows, in the order of their numbers.
+    property list<Item> targets: strip.children
     property bool vertical: false
     readonly property int count: strip.children.length
     // The size of one child.
@@ -33,7 +35,7 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onPressed: mouse => toolbar.link.OnPointerDown(Qt.point(mouse.x, mouse.y),
-            Array.from(strip.children, child => child.mapToItem(toolbar, child.width / 2, child.height / 2)))
+            Array.from(toolbar.targets, child => child.mapToItem(toolbar, child.width / 2, child.height / 2)))
     }
 
     Grid {

@@ -1,0 +1,136 @@
+#include "ui/pictures/card_art.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <array>
+
+#include "app/progress/collectables_controller.h"
+#include "app/qt_geometry.h"
+#include "app/qt_text.h"
+#include "platform/platform.h"
+#include "ui/pictures/art.h"
+
+namespace baize {
+namespace {
+
+constexpr std::array SUIT_NAMES{"club", "diamond", "heart", "spade"};
+constexpr std::array COURT_NAMES{"jack", "queen", "king"};
+constexpr QRectF CARD(0, 0, Card::WIDTH, Card::HEIGHT);
+constexpr double CORNER_RADIUS = 5.5;
+
+// In board units.
+struct Shadow {
+  double spread;
+  double drop;
+  double darkness;
+};
+constexpr Shadow LYING_SHADOW{.spread = 2.6, .drop = 0.7, .darkness = 0.34};
+constexpr Shadow LIFTED_SHADOW{.spread = 7, .drop = 3, .darkness = 0.42};
+
+// Where the parts of a face go.
+QRectF PlaceOf(QStringView part) {
+  static const QJsonDocument LAYOUT = QJsonDocument::fromJson(
+      QByteArray::fromStdString(Platform::Current().device.ReadAsset("cards/layout.json").value_or("")));
+  const QJsonValue place = LAYOUT[part];
+  return {place[0].toDouble(), place[1].toDouble(), place[2].toDouble(), place[3].toDouble()};
+}
+
+QString NameOf(const Sprite& sprite) {
+  using enum Sprite::Set;
+  switch (sprite.set) {
+    case NONE: break;
+    case FACE: return "cards/face";
+    case TIER: return "cards/tiers/" + ToQt(CollectableCardData::TIER_NAMES.at(sprite.entry));
+    case BACK: return QString("cards/backs/%1").arg(sprite.entry);
+    case SUIT: return QString("cards/suits/%1/%2").arg(sprite.style).arg(SUIT_NAMES.at(sprite.entry));
+    case VALUE: return QString("cards/values/%1/%2").arg(sprite.style).arg(sprite.entry);
+    case SLOT: return QString("cards/slots/%1").arg(sprite.entry);
+    case MARK: return QString("cards/marks/%1").arg(sprite.entry);
+  }
+  return {};
+}
+
+bool IsCard(const CardImageController& picture) {
+  return picture.image.set != Sprite::Set::SLOT && picture.image.set != Sprite::Set::MARK;
+}
+
+// Rings of growing size, each fainter than the last, stand in for a blur.
+void PaintShadow(QPainter& painter, const Shadow& shadow) {
+  constexpr int RINGS = 7;
+  painter.setPen(Qt::NoPen);
+  for (int ring = 0; ring < RINGS; ++ring) {
+    const double reach = shadow.spread * ring / (RINGS - 1);
+    const double weight = 2.0 * (RINGS - ring) / (RINGS * (RINGS + 1));
+    painter.setBrush(QColor::fromRgbF(0, 0, 0, static_cast<float>(shadow.darkness * weight)));
+    painter.drawRoundedRect(CARD.adjusted(-reach, shadow.drop - reach, reach, shadow.drop + reach),
+                            CORNER_RADIUS + reach, CORNER_RADIUS + reach);
+  }
+}
+
+void PaintFace(QPainter& painter, const CardImageController& picture) {
+  const QString suit = NameOf(picture.suitImage);
+  Art::Paint(painter, NameOf(picture.valueImage), PlaceOf(u"value"));
+  Art::Paint(painter, suit, PlaceOf(u"cornerSuit"));
+  Art::Paint(painter, suit, PlaceOf(u"edgeSuit"));
+  const int rank = picture.valueImage.entry % SUIT_SIZE + ACE;
+  if (rank < JACK) {
+    Art::Paint(painter, suit, PlaceOf(u"largeSuit"));
+  } else {
+    const char* color = picture.valueImage.entry < SUIT_SIZE ? "black" : "red";
+    Art::Paint(painter, QString("cards/courts/%1_%2").arg(COURT_NAMES.at(rank - JACK), color), PlaceOf(u"court"));
+  }
+}
+
+QImage Draw(const CardImageController& picture, QSize cardPixels, int margin, const Shadow& shadow) {
+  QImage image = Art::Blank(cardPixels + 2 * QSize(margin, margin));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(margin, margin);
+  painter.scale(cardPixels.width() / CARD.width(), cardPixels.height() / CARD.height());
+  if (IsCard(picture)) PaintShadow(painter, shadow);
+  Art::Paint(painter, NameOf(picture.image), CARD);
+  if (picture.valueImage) PaintFace(painter, picture);
+  return image;
+}
+
+QString KeyOf(const CardImageController& picture, QSize cardPixels, int margin) {
+  QString key;
+  for (const Sprite& sprite : {picture.image, picture.suitImage, picture.valueImage}) {
+    key.append(QChar(static_cast<int>(sprite.set))).append(QChar(sprite.entry)).append(QChar(sprite.style));
+  }
+  return key.append(QChar(cardPixels.width())).append(QChar(cardPixels.height())).append(QChar(margin));
+}
+
+}  // namespace
+
+void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height, const Visitor& visit) {
+  if (ToQt(board.size).isEmpty() || area.isEmpty()) return;
+  const double scale = std::min(area.width() / board.size.width, area.height() / board.size.height);
+  const QPointF origin = area.center() - QPointF(board.size.width, board.size.height) * scale / 2;
+  const QSize cardPixels = (CARD.size() * scale).toSize();
+  const Shadow& shadow = height == Height::LIFTED ? LIFTED_SHADOW : LYING_SHADOW;
+  const int margin = qCeil((shadow.spread + shadow.drop) * scale);
+  for (const PlacedImage& placed : board.images) {
+    if (!placed.picture.image) continue;
+    const QPoint corner = (origin + ToQt(placed.corner) * scale).toPoint() - QPoint(margin, margin);
+    visit(KeyOf(placed.picture, cardPixels, margin), corner,
+          [&] { return Draw(placed.picture, cardPixels, margin, shadow); });
+  }
+}
+
+QImage CardArt::Render(const BoardPicture& board, QSize pixels, double share) {
+  QImage result = Art::Blank(pixels);
+  QRectF area({}, QSizeF(pixels) * share);
+  area.moveCenter(QRectF(result.rect()).center());
+  QPainter painter(&result);
+  QHash<QString, QImage> drawn;
+  Walk(board, area, Height::LYING, [&](const QString& key, QPoint corner, const std::function<QImage()>& draw) {
+    QImage& image = drawn[key];
+    if (image.isNull()) image = draw();
+    painter.drawImage(corner, image);
+  });
+  return result;
+}
+
+}  // namespace baize

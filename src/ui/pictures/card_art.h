@@ -1,0 +1,26 @@
+// The one way to draw a card, a slot or a mark from its picture record. It keeps no state, so any thread may use it.
+#pragma once
+
+#include <QImage>
+#include <functional>
+
+#include "app/board_picture.h"
+
+namespace baize {
+
+class CardArt {
+ public:
+  // How far a card is from the table, as its shadow tells.
+  enum class Height { LYING, LIFTED };
+
+  // Gets a name that is the same for equal images, where the image's corner goes, and a way to make it.
+  using Visitor = std::function<void(const QString& key, QPoint corner, const std::function<QImage()>& draw)>;
+
+  // Fits the board into the middle of an area, in pixels, and visits its images from back to front. Each lies on whole
+  // pixels and is drawn at the size at which it is shown.
+  static void Walk(const BoardPicture& board, const QRectF& area, Height height, const Visitor& visit);
+  // The board on a clear ground, filling that share of the width or the height.
+  static QImage Render(const BoardPicture& board, QSize pixels, double share = 1);
+};
+
+}  // namespace baize
