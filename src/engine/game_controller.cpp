@@ -116,6 +116,8 @@ void GameController::SetActive(bool isActive) {
   Act([this] {
     cardGame->CancelDrag();
     Run();
+    if (!active) reward.StopReward();
+    if (GameState::IsWon()) Celebrate();
   });
 }
 
@@ -205,7 +207,7 @@ void GameController::GameWon() {
 }
 
 void GameController::Celebrate() {
-  if (GameOptions::winAnim) reward.StartReward(GameState::reward);
+  if (active && GameOptions::winAnim) reward.StartReward(GameState::reward);
 }
 
 Step GameController::RunDelayedAction(double seconds) {

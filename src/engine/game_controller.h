@@ -29,7 +29,7 @@ class GameController final : GameStage {
   void RestartGame(Restart restart);
   void StopGame();
 
-  // While the screen is hidden or the app is in the background, the clock and the completer stand still.
+  // While the screen is hidden or the app is in the background, the clock, the completer and the celebration stop.
   void SetActive(bool isActive);
   // The room for the board, in the screen's own units. A change rebuilds the board.
   void CheckGameLayout(Size newGameArea);

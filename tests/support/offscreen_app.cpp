@@ -3,6 +3,7 @@
 #include <QAnimationDriver>
 #include <QGuiApplication>
 #include <QTest>
+#include <QVariantAnimation>
 
 namespace baize {
 namespace {
@@ -33,18 +34,20 @@ QQuickItem* FindUnder(QQuickItem& parent, const Test& matches) {
 
 class OffscreenApp::Animations final : public QAnimationDriver {
  public:
-  explicit Animations(const Clock& clock) : clock(clock) { install(); }
-
-  qint64 elapsed() const override { return (clock.EngineTime() - startTime).count(); }
-
- private:
-  void start() override {
-    startTime = clock.EngineTime();
-    QAnimationDriver::start();
+  // While only timers run Qt goes by the real time, so one animation that shows nothing runs all along.
+  explicit Animations(const Clock& clock) : clock(clock) {
+    install();
+    endless.setEndValue(1);
+    endless.setLoopCount(-1);
+    endless.start();
+    QCoreApplication::sendPostedEvents();
   }
 
+  qint64 elapsed() const override { return clock.EngineTime().count(); }
+
+ private:
   const Clock& clock;
-  Millis startTime{0};
+  QVariantAnimation endless;
 };
 
 OffscreenApp::OffscreenApp() {
@@ -91,7 +94,7 @@ void OffscreenApp::Resize(QSize size) {
 void OffscreenApp::Advance(Millis time) {
   for (; time > Millis{0}; time -= FrameLoop::FRAME_TIME) {
     headless.Advance(std::min(time, FrameLoop::FRAME_TIME));
-    if (animations->isRunning()) animations->advance();
+    animations->advance();
     QCoreApplication::sendPostedEvents();
   }
   ProcessEvents();
