@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/main_controller.h"
+#include "app/online/online_link.h"
 #include "build_settings.h"
 #include "platform/desktop/qt/command_line.h"
 #include "platform/desktop/qt/data_folder.h"
@@ -9,6 +10,7 @@
 #include "platform/desktop/qt/desktop_audio.h"
 #include "platform/desktop/qt/desktop_device.h"
 #include "platform/desktop/qt/frame_driver.h"
+#include "platform/desktop/sqlite/embedded_services.h"
 #include "platform/desktop/sqlite/sqlite_preferences.h"
 #include "ui/app_window.h"
 #include "ui/scene.h"
@@ -20,7 +22,6 @@ constexpr int EXIT_USAGE = 2;
 
 int Play(const CommandLine& line, char* programName) {
   const DesktopApplication application(programName);
-  if (line.servicesDir) DataFolder::MakeWritable(*line.servicesDir);
   const DataFolder dataFolder(line.dataDir.value_or(DataFolder::DefaultPath()));
 
   SystemClock clock;
@@ -32,6 +33,12 @@ int Play(const CommandLine& line, char* programName) {
   const FrameDriver driver(platform);
 
   MainController controller;
+  const auto deliverLater = [&controller](std::function<void()> deliver) {
+    QMetaObject::invokeMethod(&controller, std::move(deliver), Qt::QueuedConnection);
+  };
+  EmbeddedServices embedded({.folder = line.servicesDir.value_or(dataFolder.path), .onMainThread = deliverLater},
+                            platform, controller.serviceSheets);
+  const OnlineLink link(controller, embedded.Interfaces());
   controller.StartDeepLinkGame(line.gameName);
   const Scene scene(window, controller);
   window.show();

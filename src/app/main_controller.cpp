@@ -60,7 +60,7 @@ void MainController::CloseGame() {
 void MainController::ExitApplication() { Platform::Current().device.Quit(); }
 
 void MainController::OnBackKey() {
-  if (ClosePopups()) return;
+  if (serviceSheets.DismissTopmost() || ClosePopups()) return;
   if (playing) {
     ChangeGamePlay();
   } else {

@@ -8,6 +8,8 @@
 
 #include "app/frame_rate.h"
 #include "app/load_controller.h"
+#include "app/online/sheet_stack.h"
+#include "app/online/social_controller.h"
 #include "app/panels/message_box_controller.h"
 #include "app/panels/panel.h"
 #include "app/play/app_game_host.h"
@@ -35,6 +37,7 @@ class MainController final : public QObject {
   Q_PROPERTY(QObject* socialPanel READ SocialLink CONSTANT)
   Q_PROPERTY(QObject* rulesPanel READ RulesLink CONSTANT)
   Q_PROPERTY(QObject* msgBoxPanel READ MsgBoxLink CONSTANT)
+  Q_PROPERTY(QObject* serviceSheets READ ServiceSheetsLink CONSTANT)
 
  public:
   static inline MainController* inst = nullptr;
@@ -50,7 +53,7 @@ class MainController final : public QObject {
   Q_INVOKABLE void ChangeGamePlay();
   void CloseGame();
   void ExitApplication();
-  // Closes the open panels, else leaves the game, else leaves the app.
+  // Closes a service's sheet, else the open panels, else leaves the game, else leaves the app.
   void OnBackKey();
   void OnScreenChanged();
   bool IsPlaying() const { return playing; }
@@ -102,9 +105,10 @@ class MainController final : public QObject {
   Panel settingsPanel;
   Panel collectablesPanel;
   Panel langPanel;
-  Panel socialPanel;
+  SocialController socialPanel;
   Panel rulesPanel;
   MessageBoxController msgBoxPanel;
+  SheetStack serviceSheets;
 
  private:
   void OpenPanel(Panel& panel, double timeToMove);
@@ -124,9 +128,9 @@ class MainController final : public QObject {
   QObject* SocialLink() { return &socialPanel; }
   QObject* RulesLink() { return &rulesPanel; }
   QObject* MsgBoxLink() { return &msgBoxPanel; }
+  QObject* ServiceSheetsLink() { return &serviceSheets; }
 
   bool playing = false;
-  bool socialIsFinish = false;
 };
 
 }  // namespace baize

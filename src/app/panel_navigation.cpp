@@ -26,9 +26,9 @@ void MainController::OpenPanel(Panel& panel, double timeToMove) {
 }
 
 void MainController::OpenGamePopup(double timeToMove, bool isFinish) {
- ClosePopups();
- gamePopup.isFinish = isFinish;
- gamePopup.Open(timeToMove);
+  ClosePopups();
+  gamePopup.isFinish = isFinish;
+  gamePopup.Open(timeToMove);
 }
 
 void MainController::OpenStatsPopup(double timeToMove) { OpenPanel(statsPopup, timeToMove); }
@@ -41,7 +41,7 @@ void MainController::OpenLangPanel(double timeToMove) { OpenPanel(langPanel, tim
 
 void MainController::OpenSocialPanel(double timeToMove, bool isFinish) {
   ClosePopups();
-  socialIsFinish = isFinish;
+  socialPanel.isFinish = isFinish;
   socialPanel.Open(timeToMove);
 }
 
@@ -66,7 +66,7 @@ void MainController::CloseLangPanel() {
 
 void MainController::CloseSocialPanel() {
   socialPanel.Close();
-  if (std::exchange(socialIsFinish, false)) {
+  if (std::exchange(socialPanel.isFinish, false)) {
     OpenGamePopup(Panel::SLIDE_TIME, /*isFinish=*/true);
   } else {
     OpenSettingsPanel();

@@ -27,9 +27,10 @@ Rectangle {
     PanelSlot { panel: App.settingsPanel; source: "panels/SettingsPanel.qml" }
     PanelSlot { panel: App.collectablesPanel; source: "panels/CollectablesPanel.qml" }
     PanelSlot { panel: App.langPanel; source: "panels/LangPanel.qml" }
-    PanelSlot { panel: App.socialPanel; source: "panels/SocialPanel.qml" }
+    PanelSlot { panel: App.socialPanel; source: "online/SocialPanel.qml" }
     PanelSlot { panel: App.rulesPanel; source: "panels/RulesPanel.qml" }
     PanelSlot { panel: App.msgBoxPanel; source: "panels/MessageBox.qml" }
+    ServiceSheets {}
 
     Label { anchors.right: parent.right; text: App.frameRate.text }
 }

@@ -9,6 +9,8 @@ Item {
     required property string source
     readonly property real usualDimming: 0.45
     property real dimming: usualDimming
+    // What a click beside the panel does.
+    property var dismiss: () => App.ClosePopups()
     // 0 above the window, 1 at the open place.
     property real progress: panel.open ? 1 : 0
 
@@ -32,7 +34,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         // The second half of a double click must not dismiss what the first half opened.
-        onClicked: if (slot.progress === 1) App.ClosePopups()
+        onClicked: if (slot.progress === 1) slot.dismiss()
         onWheel: wheel => wheel.accepted = true
     }
 

@@ -33,6 +33,7 @@ class Panel : public QObject {
 
  private:
   friend class MainController;
+  friend class ServiceSheet;
 
   // A panel that is opened while it slides out stays.
   void Open(double seconds);

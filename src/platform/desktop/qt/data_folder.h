@@ -8,10 +8,8 @@ namespace baize {
 class DataFolder {
  public:
   static std::filesystem::path DefaultPath();
-  // Makes a folder that is missing. Throws when it cannot be written.
-  static void MakeWritable(const std::filesystem::path& folder);
 
-  // Also throws when another copy holds the folder.
+  // Makes a folder that is missing. Throws when it cannot be written, or another copy holds it.
   explicit DataFolder(std::filesystem::path folder);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
@@ -20,6 +18,8 @@ class DataFolder {
   const std::filesystem::path path;
 
  private:
+  static void MakeWritable(const std::filesystem::path& folder);
+
   int lock = -1;
 };
 

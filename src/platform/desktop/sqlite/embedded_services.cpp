@@ -5,7 +5,12 @@ namespace baize {
 EmbeddedServices::EmbeddedServices(const Options& options, Platform& platform, ServiceSheets& sheets)
     : installer(options.installer),
       preferences(platform.preferences),
-      db(options.folder / FILE_NAME, options.wake, options.lockPatience),
+      db(
+          options.folder / FILE_NAME,
+          [this, post = options.onMainThread] {
+            if (post) post([this] { DeliverAnswers(); });
+          },
+          options.lockPatience),
       login(db, sheets, platform.clock, options.passwordIterations),
       cloud(db, preferences, platform.clock),
       games(db, sheets, options.player),

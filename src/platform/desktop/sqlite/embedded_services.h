@@ -19,8 +19,9 @@ class EmbeddedServices {
 
   struct Options {
     std::filesystem::path folder;
-    // Called on any thread. It must have DeliverAnswers called on the main thread, later.
-    std::function<void()> wake;
+    // Called on any thread, to have something run on the main thread, later. Without it, answers wait for
+    // DeliverAnswers.
+    std::function<void(std::function<void()>)> onMainThread;
     std::string player = EmbeddedGameServices::DesktopUser();
     std::optional<std::string> installer{build_settings::INSTALLER_NAME};
     // For new accounts; each account keeps the count that it was made with.

@@ -81,7 +81,7 @@ void ServicesDb::AnswerLater(std::function<void()> answer) {
     const std::lock_guard lock(mutex);
     answers.push_back(std::move(answer));
   }
-  if (wake && !stopping) wake();
+  if (!stopping) wake();
 }
 
 void ServicesDb::RunNow(const Job& job) const {

@@ -1,0 +1,78 @@
+// Name and password, to sign in with or to create an account from.
+import QtQuick
+import QtQuick.Layouts
+import Baize
+
+Sheet {
+    id: sheet
+
+    readonly property QtObject account: App.serviceSheets.account
+
+    objectName: "accountSheet"
+    maxWidth: 380
+    title: Texts.get("account_title")
+    onCloseClicked: account.Dismiss()
+    Component.onCompleted: name.forceActiveFocus()
+
+    Emblem {
+        visible: sheet.account.signedIn
+        Layout.bottomMargin: Theme.gap
+        icon: "check"
+        text: Texts.get("social_sign_in_current", Texts.get("social_sign_in_facebook"))
+        textColor: Theme.text
+    }
+
+    ScrollArea {
+        visible: !sheet.account.signedIn
+        spacing: 8
+
+        TextField {
+            id: name
+            objectName: "name"
+            Layout.fillWidth: true
+            iconName: "sign_in"
+            placeholderText: Texts.get("account_name")
+            maximumLength: 64
+            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            onAccepted: password.forceActiveFocus()
+        }
+
+        TextField {
+            id: password
+            objectName: "password"
+            Layout.fillWidth: true
+            iconName: "lock"
+            placeholderText: Texts.get("account_password")
+            echoMode: TextInput.Password
+            onAccepted: signIn.clicked()
+        }
+
+        Label {
+            objectName: "notice"
+            Layout.fillWidth: true
+            // Room for two lines, so that the buttons stay where they are.
+            Layout.minimumHeight: Theme.touch
+            text: Texts.get(sheet.account.busy ? "service_waiting" : sheet.account.problem || "account_hint")
+            color: sheet.account.problem ? Theme.accent : Theme.dimText
+            font { pixelSize: Theme.smallSize + 1; weight: sheet.account.problem ? Font.DemiBold : Font.Normal }
+        }
+
+        Button {
+            id: signIn
+            objectName: "signIn"
+            Layout.fillWidth: true
+            enabled: !sheet.account.busy
+            primary: true
+            text: Texts.get("sign_in")
+            onClicked: sheet.account.SignIn(name.text, password.text)
+        }
+
+        Button {
+            objectName: "create"
+            Layout.fillWidth: true
+            enabled: !sheet.account.busy
+            text: Texts.get("account_create")
+            onClicked: sheet.account.Create(name.text, password.text)
+        }
+    }
+}
