@@ -1,19 +1,36 @@
-// Spider: on ten piles fed by a stock, join runs of one suit from King to Ace, each of which then leaves the table.
-// Its forms differ in the 104 cards that they are played with.
+// Spider: on piles fed by a stock, join runs from King to Ace, each of which then leaves the table.
+// Its forms differ in their cards, in the number of their piles, and in whether a run must keep to one suit.
 #pragma once
 
 #include "engine/card_game.h"
+#include "engine/sequence.h"
 
 namespace baize::games {
 
+struct SpiderForm {
+  int piles = 10;
+  int uprightStockX = 343;
+  Suits runs = Suits::SAME;
+};
+
+inline constexpr SpiderForm ONE_PACK_SPIDER{.piles = 7, .uprightStockX = 237};
+
 class SpiderGame : public CardGame {
  protected:
-  static constexpr PileGroup WORKING{0, 9};
-  static constexpr int STOCK = 10;
+  static constexpr std::array ONE_PACK_HELP{help_objective,   help_obj_remove_all,     help_rules,
+                                            help_ws_any_desc, help_ws_multi_move_suit, help_gen_empty_any_seq,
+                                            help_ws_spider,   help_stk_deal_ws};
 
-  void AddSpiderBoard();
-  void DealSpider(Pile deck);
+  void AddSpiderBoard(const SpiderForm& newForm = {});
+  // Each of the ten piles gets `hidden` cards face down, the first four one more, and then one face up.
+  void DealSpider(Pile deck, int hidden = 4);
   void PostAction(GameAction action) override;
+
+  PileGroup Working() const { return {0, form.piles - 1}; }
+  Pile& StockPile() const { return Stack(form.piles); }
+
+ private:
+  SpiderForm form;
 };
 
 }  // namespace baize::games

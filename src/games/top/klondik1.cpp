@@ -12,7 +12,7 @@ class Klondik1 final : public KlondikeGame {
 
   void AddGameItems() override {
     gameHelpText = helpText;
-    AddKlondikeBoard(Click::DEAL1);
+    AddKlondikeBoard({.slot = Slot::REDEAL});
   }
 };
 

@@ -12,7 +12,7 @@ class Klondike final : public KlondikeGame {
 
   void AddGameItems() override {
     gameHelpText = helpText;
-    AddKlondikeBoard(Click::DEAL3);
+    AddKlondikeBoard({.turn = Click::DEAL3, .slot = Slot::REDEAL, .fanned = true});
   }
 };
 
