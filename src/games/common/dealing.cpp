@@ -23,9 +23,9 @@ void StartWithRank(PileRange piles, int rank) {
   for (int i = 0; i < piles.Count(); ++i) piles[i].Add({SUITS[i % SUITS.size()], rank});
 }
 
-Pile MakeMergedPacks() {
-  Pile deck = MakeDeck();
-  DealRest(MakeDeck(), deck);
+Pile MakeMergedPacks(int minVal, int maxVal) {
+  Pile deck = MakeDeck(minVal, maxVal);
+  DealRest(MakeDeck(minVal, maxVal), deck);
   deck.Shuffle();
   return deck;
 }

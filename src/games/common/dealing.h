@@ -25,8 +25,8 @@ inline void DealRest(Pile&& deck, Pile& stock) { DealRest(deck, stock); }
 // Lays a new face-up card of the rank on each pile: club, diamond, heart, spade, and round again.
 void StartWithRank(PileRange piles, int rank);
 
-// Two packs shuffled apart and then together, which draws other numbers than MakeDeck(2).
-Pile MakeMergedPacks();
+// Two packs, of these ranks, shuffled apart and then together, which draws other numbers than MakeDeck(2).
+Pile MakeMergedPacks(int minVal = ACE, int maxVal = KING);
 // Shuffled whole suits: for each of `suits` in turn, Ace to King so many times.
 Pile MakeSuits(std::initializer_list<Suit> suits, int copies);
 
