@@ -1,4 +1,5 @@
 #include <fstream>
+#include <list>
 #include <stdexcept>
 
 #include "services/services_test.h"
@@ -148,6 +149,18 @@ TEST_F(FailureTest, NeitherACallNorQuittingWaitsForALock) {
   other.exec("COMMIT");
   Settle();
   EXPECT_THAT(Query("SELECT parameters ->> 'game' FROM analytics_events"), ElementsAre("outlasts the lock"));
+}
+
+TEST_F(FailureTest, InstallationsThatRunTogetherLoseNoWrite) {
+  options.lockPatience = std::chrono::minutes(1);
+  std::list<EmbeddedServices> installations;
+  for (const char* player : {"ann", "bob", "cat", "dee"}) {
+    options.player = player;
+    GameServices& games = *installations.emplace_back(options, headless.platform, screens).Interfaces().gameServices;
+    for (int board = 0; board < 50; ++board) games.ReportScore(std::to_string(board), 1);
+  }
+  for (EmbeddedServices& installation : installations) installation.Settle();
+  EXPECT_THAT(Query("SELECT count(*) FROM scores"), ElementsAre("200"));
 }
 
 TEST_F(FailureTest, AFileThatIsRemovedIsMadeAgain) {

@@ -15,14 +15,17 @@ Sheet {
     Component.onCompleted: name.forceActiveFocus()
 
     Emblem {
+        // The sheet keeps its size.
+        Layout.topMargin: Math.max(0, form.implicitHeight - implicitHeight) / 2
+        Layout.bottomMargin: Layout.topMargin
         visible: sheet.account.signedIn
-        Layout.bottomMargin: Theme.gap
         icon: "check"
         text: Texts.get("social_sign_in_current", Texts.get("social_sign_in_facebook"))
         textColor: Theme.text
     }
 
     ScrollArea {
+        id: form
         visible: !sheet.account.signedIn
         spacing: 8
 
@@ -57,22 +60,31 @@ Sheet {
             font { pixelSize: Theme.smallSize + 1; weight: sheet.account.problem ? Font.DemiBold : Font.Normal }
         }
 
-        Button {
-            id: signIn
-            objectName: "signIn"
-            Layout.fillWidth: true
-            enabled: !sheet.account.busy
-            primary: true
-            text: Texts.get("sign_in")
-            onClicked: sheet.account.SignIn(name.text, password.text)
-        }
+        GridLayout {
+            // A low window has them side by side.
+            columns: sheet.height < 420 ? 2 : 1
+            columnSpacing: 8
+            rowSpacing: 8
 
-        Button {
-            objectName: "create"
-            Layout.fillWidth: true
-            enabled: !sheet.account.busy
-            text: Texts.get("account_create")
-            onClicked: sheet.account.Create(name.text, password.text)
+            Button {
+                id: signIn
+                objectName: "signIn"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                enabled: !sheet.account.busy
+                primary: true
+                text: Texts.get("sign_in")
+                onClicked: sheet.account.SignIn(name.text, password.text)
+            }
+
+            Button {
+                objectName: "create"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                enabled: !sheet.account.busy
+                text: Texts.get("account_create")
+                onClicked: sheet.account.Create(name.text, password.text)
+            }
         }
     }
 }

@@ -35,6 +35,7 @@ T.Button {
             anchors.verticalCenter: parent.verticalCenter
             icon: control.num === control.trophies ? "trophy" : "star"
             size: control.countsGames ? 15 : 26
+            tint: control.num === control.trophies ? "transparent" : Theme.accent
         }
     }
 }
