@@ -1,0 +1,21 @@
+#include "games/common/game.h"
+#include "games/common/open_spider_game.h"
+
+namespace baize::games {
+namespace {
+
+// Curds and Whey: thirteen open piles, built down in suit or with cards of one rank.
+class CurdsAndWhey final : public OpenSpiderGame {
+  void AddGameItems() override { AddCurdsBoard({.piles = 13, .uprightSpread = 18}); }
+
+  void AddItemContents() override {
+    Pile deck = MakeDeck();
+    DealEach(deck, Stacks(), {.up = 4});
+  }
+};
+
+}  // namespace
+
+BAIZE_GAME(CurdsAndWhey)
+
+}  // namespace baize::games

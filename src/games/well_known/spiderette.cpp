@@ -1,0 +1,25 @@
+#include "games/common/game.h"
+#include "games/common/spider_game.h"
+
+namespace baize::games {
+namespace {
+
+// Spiderette: Spider with one pack, dealt as in Klondike.
+class Spiderette final : public SpiderGame {
+  void AddGameItems() override {
+    gameHelpText = ONE_PACK_HELP;
+    AddSpiderBoard(ONE_PACK_SPIDER);
+  }
+
+  void AddItemContents() override {
+    Pile deck = MakeDeck();
+    DealStairs(deck, Stacks(Working()), {.up = 1}, {.down = 1});
+    DealRest(deck, StockPile());
+  }
+};
+
+}  // namespace
+
+BAIZE_GAME(Spiderette)
+
+}  // namespace baize::games
