@@ -7,11 +7,13 @@ Sheet {
     id: sheet
 
     readonly property QtObject account: App.serviceSheets.account
+    readonly property bool covered: App.serviceSheets.consent.shown
 
     objectName: "accountSheet"
     maxWidth: 380
     title: Texts.get("account_title")
     onCloseClicked: account.Dismiss()
+    onCoveredChanged: if (!covered) name.forceActiveFocus()
     Component.onCompleted: name.forceActiveFocus()
 
     Emblem {

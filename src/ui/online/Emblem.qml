@@ -3,17 +3,17 @@ import QtQuick
 import QtQuick.Layouts
 import Baize
 
-ColumnLayout {
+Item {
     property alias icon: icon.icon
     property alias text: label.text
     property alias textColor: label.color
 
     Layout.fillWidth: true
-    Layout.fillHeight: false
-    spacing: Theme.gap
+    implicitHeight: label.y + label.implicitHeight
 
     Rectangle {
-        Layout.alignment: Qt.AlignHCenter
+        id: plate
+        anchors.horizontalCenter: parent.horizontalCenter
         // A low window needs the room for the buttons.
         visible: Window.height >= 480
         implicitWidth: 76
@@ -26,7 +26,8 @@ ColumnLayout {
 
     Label {
         id: label
-        Layout.fillWidth: true
+        y: plate.visible ? plate.height + Theme.gap : 0
+        width: parent.width
         color: Theme.dimText
         lineHeight: 1.15
         horizontalAlignment: Text.AlignHCenter
