@@ -6,13 +6,10 @@
 
 namespace baize::games {
 
-inline constexpr std::array GOLF_HELP{help_objective,   help_obj_all_to_stock, help_rules,          help_stk_turn_1,
-                                      help_stk_any_adj, help_gen_wrap_value,   help_stk_redeal_none};
-
 // Takes one such card at a time, counts as a foundation, and never stands in the way of a win.
 RuleSettings GolfTarget(DropEmpty onEmpty = DropEmpty::NONE);
 
-// A waste and then the stock that is turned onto it once. The stock's side says which of the two places is whose.
+// A waste and then the stock that is turned onto it once. The stock lies at x, and the two swap places with the side.
 void AddGolfWasteAndStock(Board& board, const Sides<int>& x, int y, PileRules wasteRules);
 
 }  // namespace baize::games

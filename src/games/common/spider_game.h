@@ -17,10 +17,6 @@ inline constexpr SpiderForm ONE_PACK_SPIDER{.piles = 7, .uprightStockX = 237};
 
 class SpiderGame : public CardGame {
  protected:
-  static constexpr std::array ONE_PACK_HELP{help_objective,   help_obj_remove_all,     help_rules,
-                                            help_ws_any_desc, help_ws_multi_move_suit, help_gen_empty_any_seq,
-                                            help_ws_spider,   help_stk_deal_ws};
-
   void AddSpiderBoard(const SpiderForm& newForm = {});
   // Each of the ten piles gets `hidden` cards face down, the first four one more, and then one face up.
   void DealSpider(Pile deck, int hidden = 4);

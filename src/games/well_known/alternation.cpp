@@ -1,4 +1,5 @@
 #include "games/common/game.h"
+#include "games/common/shared_help.h"
 #include "games/common/top_row.h"
 #include "games/common/working_piles.h"
 
@@ -10,14 +11,10 @@ class Alternation final : public CardGame {
   static constexpr int STOCK = 9;
   static constexpr PileGroup WORKING{10, 16};
   static constexpr int HIDDEN_CARDS = 3;
-  static constexpr std::array helpText{help_objective,      help_obj_all_to_foundations, help_obj_2pack,
-                                       help_rules,          help_fnd_ace_to_king,        help_ws_alt_color_desc,
-                                       help_ws_multi_move,  help_gen_empty_any_seq,      help_stk_turn_1,
-                                       help_stk_redeal_none};
 
   void AddGameItems() override {
     UpdateReqSize(723, ByShape({.portrait = 708, .landscape = 516}));
-    gameHelpText = helpText;
+    gameHelpText = TWO_PACK_ONE_PASS_HELP;
     AddPiles(Row{.count = 8, .x = 24, .y = 6, .pitch = 86}, RankSlot(ACE), SQUARED, OpenFoundation(),
              help_lbl_foundations);
     AddWasteAndStock(*this, {BySide({.left = 6, .right = 637}), 219});

@@ -1,5 +1,6 @@
 #include "games/common/freecell_game.h"
 #include "games/common/game.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {

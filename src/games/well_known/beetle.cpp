@@ -1,4 +1,5 @@
 #include "games/common/game.h"
+#include "games/common/shared_help.h"
 #include "games/common/spider_game.h"
 
 namespace baize::games {
@@ -6,12 +7,8 @@ namespace {
 
 // Beetle: Spider with every card of the piles face up.
 class Beetle final : public SpiderGame {
-  static constexpr std::array helpText{
-      help_objective,          help_obj_remove_all,    help_obj_2pack, help_rules,      help_ws_any_desc,
-      help_ws_multi_move_suit, help_gen_empty_any_seq, help_ws_spider, help_stk_deal_ws};
-
   void AddGameItems() override {
-    gameHelpText = helpText;
+    gameHelpText = TWO_PACK_SPIDER_HELP;
     AddSpiderBoard();
   }
 

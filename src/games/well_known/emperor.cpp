@@ -1,4 +1,5 @@
 #include "games/common/game.h"
+#include "games/common/shared_help.h"
 #include "games/common/ten_pile_game.h"
 #include "games/common/working_piles.h"
 
@@ -7,13 +8,8 @@ namespace {
 
 // Emperor: ten piles of four cards, only the top one face up.
 class Emperor final : public TenPileGame {
-  static constexpr std::array helpText{help_objective,      help_obj_all_to_foundations, help_obj_2pack,
-                                       help_rules,          help_fnd_ace_to_king,        help_ws_alt_color_desc,
-                                       help_ws_multi_move,  help_gen_empty_any_seq,      help_stk_turn_1,
-                                       help_stk_redeal_none};
-
   void AddGameItems() override {
-    gameHelpText = helpText;
+    gameHelpText = TWO_PACK_ONE_PASS_HELP;
     AddTenPileBoard({.width = 854, .foundationsX = {.left = 190, .right = 6}, .pilesX = 18, .pitch = 83},
                     KlondikePiles(DropEmpty::ANY));
   }

@@ -1,17 +1,14 @@
 #include "games/common/game.h"
 #include "games/common/milligan_game.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {
 
 // Giant: the piles start with one card each, and a space takes any card.
 class Giant final : public MilliganGame {
-  static constexpr std::array helpText{help_objective,     help_obj_all_to_foundations, help_obj_2pack,
-                                       help_rules,         help_fnd_ace_to_king,        help_ws_alt_color_desc,
-                                       help_ws_multi_move, help_gen_empty_any_seq,      help_stk_deal_ws};
-
   void AddGameItems() override {
-    gameHelpText = helpText;
+    gameHelpText = TWO_PACK_DEALING_HELP;
     AddMilliganBoard({.uprightSpread = 12}, BuildAltColorRuns(DropEmpty::ANY));
   }
 

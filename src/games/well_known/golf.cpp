@@ -1,5 +1,6 @@
 #include "games/common/game.h"
 #include "games/common/golf_piles.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {

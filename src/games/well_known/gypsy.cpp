@@ -1,5 +1,6 @@
 #include "games/common/game.h"
 #include "games/common/milligan_game.h"
+#include "games/common/shared_help.h"
 #include "games/common/working_piles.h"
 
 namespace baize::games {
@@ -7,12 +8,8 @@ namespace {
 
 // Gypsy: the piles start with two hidden cards under an open one.
 class Gypsy final : public MilliganGame {
-  static constexpr std::array helpText{help_objective,     help_obj_all_to_foundations, help_obj_2pack,
-                                       help_rules,         help_fnd_ace_to_king,        help_ws_alt_color_desc,
-                                       help_ws_multi_move, help_gen_empty_any_seq,      help_stk_deal_ws};
-
   void AddGameItems() override {
-    gameHelpText = helpText;
+    gameHelpText = TWO_PACK_DEALING_HELP;
     AddMilliganBoard({.uprightSpread = 15, .foundationsLeftX = 53}, KlondikePiles(DropEmpty::ANY));
   }
 

@@ -1,4 +1,5 @@
 #include "games/common/game.h"
+#include "games/common/shared_help.h"
 #include "games/common/top_row.h"
 #include "games/common/working_piles.h"
 
@@ -9,14 +10,10 @@ namespace {
 class LeChateau final : public CardGame {
   static constexpr int STOCK = 9;
   static constexpr PileGroup WORKING{10, 21};
-  static constexpr std::array helpText{help_objective,      help_obj_all_to_foundations, help_obj_2pack,
-                                       help_rules,          help_fnd_ace_to_king,        help_ws_alt_color_desc,
-                                       help_ws_multi_move,  help_gen_empty_any_seq,      help_stk_turn_1,
-                                       help_stk_redeal_none};
 
   void AddGameItems() override {
     UpdateReqSize(854, 674);
-    gameHelpText = helpText;
+    gameHelpText = TWO_PACK_ONE_PASS_HELP;
     AddTopRow(*this, 2, {.left = 190, .right = 6});
     AddPiles(Join({Row{.count = 3, .x = 222, .y = 126, .pitch = 166}, Row{.count = 4, .x = 139, .y = 266, .pitch = 166},
                    Row{.count = 5, .x = 56, .y = 406, .pitch = 166}}),

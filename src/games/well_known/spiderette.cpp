@@ -1,4 +1,5 @@
 #include "games/common/game.h"
+#include "games/common/shared_help.h"
 #include "games/common/spider_game.h"
 
 namespace baize::games {
@@ -7,7 +8,7 @@ namespace {
 // Spiderette: Spider with one pack, dealt as in Klondike.
 class Spiderette final : public SpiderGame {
   void AddGameItems() override {
-    gameHelpText = ONE_PACK_HELP;
+    gameHelpText = ONE_PACK_SPIDER_HELP;
     AddSpiderBoard(ONE_PACK_SPIDER);
   }
 
