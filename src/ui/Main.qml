@@ -6,23 +6,20 @@ Rectangle {
     anchors.fill: parent
     color: Theme.deep
 
-    Loader {
+    // Made when it is first shown, and then kept.
+    component Page: Loader {
+        required property string scene
+
         anchors.fill: parent
-        visible: !App.playing
-        // Made when it is first shown, and then kept with its scroll position.
-        active: false
-        source: "list/GameList.qml"
-        onVisibleChanged: if (visible) active = true
-        Component.onCompleted: active = !App.playing
+        onVisibleChanged: if (visible) source = scene
+        Component.onCompleted: if (visible) source = scene
     }
 
-    Loader {
-        anchors.fill: parent
-        source: App.playing ? "play/PlayScreen.qml" : ""
-    }
+    Page { scene: "list/GameList.qml"; visible: !App.playing }
+    Page { scene: "play/PlayScreen.qml"; visible: App.playing }
 
     // The celebration goes on behind the won view.
-    PanelSlot { panel: App.gamePopup; source: "play/GamePopup.qml"; dimming: panel.showingFinish ? 0.1 : usualDimming }
+    PanelSlot { panel: App.gamePopup; source: "play/GamePopup.qml"; dimming: panel.showingFinish ? 0.25 : usualDimming }
     PanelSlot { panel: App.statsPopup; source: "panels/StatsPopup.qml" }
     PanelSlot { panel: App.settingsPanel; source: "panels/SettingsPanel.qml" }
     PanelSlot { panel: App.collectablesPanel; source: "panels/CollectablesPanel.qml" }

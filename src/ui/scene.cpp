@@ -21,7 +21,10 @@ Scene::Scene(AppWindow& window, MainController& controller) : window(window) {
   [[maybe_unused]] volatile auto registration = &qml_register_types_Baize;
 
   QGuiApplication::styleHints()->setStartDragDistance(MainController::DragThreshold());
-  window.setIcon(QPixmap::fromImage(Art::Render("icons/app", ICON_SIZE)));
+  // The first frame need not wait for the icon.
+  const auto setIcon = [&window] { window.setIcon(QPixmap::fromImage(Art::Render("icons/app", ICON_SIZE))); };
+  QObject::connect(&window, &QQuickWindow::frameSwapped, &engine, setIcon,
+                   static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
   QObject::connect(&window, &AppWindow::backPressed, &controller, &MainController::OnBackKey);
   QObject::connect(&window, &AppWindow::resized, &controller, &MainController::OnScreenChanged);
   QObject::connect(&window, &QWindow::visibilityChanged, &controller, [&controller](QWindow::Visibility visibility) {

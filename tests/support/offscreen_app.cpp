@@ -2,11 +2,14 @@
 
 #include <QAnimationDriver>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QTest>
 #include <QVariantAnimation>
 
 namespace baize {
 namespace {
+
+constexpr int PATIENCE_MILLIS = 60'000;
 
 void MakeApplicationOnce() {
   if (qGuiApp != nullptr) return;
@@ -98,6 +101,15 @@ void OffscreenApp::Advance(Millis time) {
     QCoreApplication::sendPostedEvents();
   }
   ProcessEvents();
+}
+
+void OffscreenApp::Settle() {
+  const auto isLoading = [](const QQuickItem& item) {
+    return item.inherits("QQuickImage") && item.property("status").toInt() == QQmlComponent::Loading;
+  };
+  const auto allDrawn = [&] { return !window || FindUnder(*window->contentItem(), isLoading) == nullptr; };
+  if (!QTest::qWaitFor(allDrawn, PATIENCE_MILLIS)) throw std::runtime_error("a picture never came");
+  Advance(Millis{400});
 }
 
 QQuickItem* OffscreenApp::Find(const QString& path) const {

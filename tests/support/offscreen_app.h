@@ -27,8 +27,8 @@ class OffscreenApp {
   void Resize(QSize size);
   // Moves the clock on frame by frame, for steps and QML animations alike.
   void Advance(Millis time);
-  // Long enough for a panel to slide.
-  void Settle() { Advance(Millis{400}); }
+  // Waits for the pictures that are drawn on another thread, and long enough for a panel to slide.
+  void Settle();
 
   // The topmost visible item with this objectName, or else with this text. "sheet/close" looks for one inside another.
   QQuickItem* Find(const QString& path) const;

@@ -113,6 +113,19 @@ TEST_F(PlayScreenTest, TurningTheWindowSwitchesBoardToolbarAndTable) {
   EXPECT_EQ(Item("table").property("name"), "tables/0_wide");
 }
 
+TEST_F(PlayScreenTest, ANewTableAndBackShowWhenTheGameIsOpenedAgain) {
+  const QPoint stock = TopOf(Stack(STOCK)).toPoint();
+  const QImage before = Screenshot();
+  Back();
+  GameOptions::tableNum = GameOptions::cardBackNum = 1;
+  emit app->optionsChanged();
+  app->StartPlay("Klondike");
+  Settle();
+  EXPECT_EQ(Item("table").property("name"), "tables/1_upright");
+  EXPECT_NE(Screenshot().pixel(1, 1), before.pixel(1, 1));
+  EXPECT_NE(Screenshot().copy({stock, QSize(20, 20)}), before.copy({stock, QSize(20, 20)}));
+}
+
 TEST_F(PlayScreenTest, RedoComesAndGoesWithoutMovingTheButtons) {
   const QRectF undo = AreaOf("Undo");
   Click(TopOf(Stack(STOCK)));

@@ -7,10 +7,11 @@ Item {
     property string name
     // Paints the whole picture in one colour.
     property color tint: "transparent"
-    // Fills the item and loses the edges, instead of fitting into it.
+    // For an opaque picture: fills the item and loses the edges, instead of fitting into it.
     property bool cover: false
     property alias asynchronous: image.asynchronous
     property alias cache: image.cache
+    readonly property bool ready: image.status === Image.Ready
 
     Image {
         id: image

@@ -14,6 +14,8 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), QColor('#' + tint));
   }
+  // Nothing need be drawn under a picture that is known to hide it.
+  if (cover) image.reinterpretAsFormat(QImage::Format_RGB32);
   *size = image.size();
   return image;
 }

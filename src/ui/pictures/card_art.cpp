@@ -1,8 +1,9 @@
 #include "ui/pictures/card_art.h"
 
-#include <QHash>
+#include <QCache>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QMutex>
 #include <array>
 
 #include "app/progress/collectables_controller.h"
@@ -18,6 +19,7 @@ constexpr std::array SUIT_NAMES{"club", "diamond", "heart", "spade"};
 constexpr std::array COURT_NAMES{"jack", "queen", "king"};
 constexpr QRectF CARD(0, 0, Card::WIDTH, Card::HEIGHT);
 constexpr double CORNER_RADIUS = 5.5;
+constexpr qsizetype CACHE_BYTES = 3 << 20;
 
 // In board units.
 struct Shadow {
@@ -39,14 +41,22 @@ QRectF PlaceOf(QStringView part) {
 QString NameOf(const Sprite& sprite) {
   using enum Sprite::Set;
   switch (sprite.set) {
-    case NONE: break;
-    case FACE: return "cards/face";
-    case TIER: return "cards/tiers/" + ToQt(CollectableCardData::TIER_NAMES.at(sprite.entry));
-    case BACK: return QString("cards/backs/%1").arg(sprite.entry);
-    case SUIT: return QString("cards/suits/%1/%2").arg(sprite.style).arg(SUIT_NAMES.at(sprite.entry));
-    case VALUE: return QString("cards/values/%1/%2").arg(sprite.style).arg(sprite.entry);
-    case SLOT: return QString("cards/slots/%1").arg(sprite.entry);
-    case MARK: return QString("cards/marks/%1").arg(sprite.entry);
+    case NONE:
+      break;
+    case FACE:
+      return "cards/face";
+    case TIER:
+      return "cards/tiers/" + ToQt(CollectableCardData::TIER_NAMES.at(sprite.entry));
+    case BACK:
+      return QString("cards/backs/%1").arg(sprite.entry);
+    case SUIT:
+      return QString("cards/suits/%1/%2").arg(sprite.style).arg(SUIT_NAMES.at(sprite.entry));
+    case VALUE:
+      return QString("cards/values/%1/%2").arg(sprite.style).arg(sprite.entry);
+    case SLOT:
+      return QString("cards/slots/%1").arg(sprite.entry);
+    case MARK:
+      return QString("cards/marks/%1").arg(sprite.entry);
   }
   return {};
 }
@@ -82,24 +92,45 @@ void PaintFace(QPainter& painter, const CardImageController& picture) {
   }
 }
 
-QImage Draw(const CardImageController& picture, QSize cardPixels, int margin, const Shadow& shadow) {
-  QImage image = Art::Blank(cardPixels + 2 * QSize(margin, margin));
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(margin, margin);
-  painter.scale(cardPixels.width() / CARD.width(), cardPixels.height() / CARD.height());
-  if (IsCard(picture)) PaintShadow(painter, shadow);
-  Art::Paint(painter, NameOf(picture.image), CARD);
-  if (picture.valueImage) PaintFace(painter, picture);
-  return image;
-}
+// How a picture is turned into pixels.
+struct Raster {
+  QSize cardPixels;
+  int margin;  // for the shadow
+  Shadow shadow;
+};
 
-QString KeyOf(const CardImageController& picture, QSize cardPixels, int margin) {
+QString KeyOf(const CardImageController& picture, const Raster& raster) {
   QString key;
   for (const Sprite& sprite : {picture.image, picture.suitImage, picture.valueImage}) {
     key.append(QChar(static_cast<int>(sprite.set))).append(QChar(sprite.entry)).append(QChar(sprite.style));
   }
-  return key.append(QChar(cardPixels.width())).append(QChar(cardPixels.height())).append(QChar(margin));
+  const QSize size = raster.cardPixels;
+  return key.append(QChar(size.width())).append(QChar(size.height())).append(QChar(raster.margin));
+}
+
+// A face is drawn onto a copy of the blank card, which is drawn only once.
+QImage ImageOf(const CardImageController& picture, const Raster& raster) {
+  static QRecursiveMutex mutex;
+  static QCache<QString, QImage> recent(CACHE_BYTES);
+  const QMutexLocker lock(&mutex);
+  const QString key = KeyOf(picture, raster);
+  if (const QImage* known = recent.object(key)) return *known;
+
+  QImage image = picture.valueImage ? ImageOf({.image = picture.image}, raster)
+                                    : Art::Blank(raster.cardPixels + 2 * QSize(raster.margin, raster.margin));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(raster.margin, raster.margin);
+  painter.scale(raster.cardPixels.width() / CARD.width(), raster.cardPixels.height() / CARD.height());
+  if (picture.valueImage) {
+    PaintFace(painter, picture);
+  } else {
+    if (IsCard(picture)) PaintShadow(painter, raster.shadow);
+    Art::Paint(painter, NameOf(picture.image), CARD);
+  }
+  painter.end();
+  recent.insert(key, new QImage(image), image.sizeInBytes());
+  return image;
 }
 
 }  // namespace
@@ -108,14 +139,13 @@ void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height,
   if (ToQt(board.size).isEmpty() || area.isEmpty()) return;
   const double scale = std::min(area.width() / board.size.width, area.height() / board.size.height);
   const QPointF origin = area.center() - QPointF(board.size.width, board.size.height) * scale / 2;
-  const QSize cardPixels = (CARD.size() * scale).toSize();
   const Shadow& shadow = height == Height::LIFTED ? LIFTED_SHADOW : LYING_SHADOW;
   const int margin = qCeil((shadow.spread + shadow.drop) * scale);
+  const Raster raster{(CARD.size() * scale).toSize(), margin, shadow};
   for (const PlacedImage& placed : board.images) {
     if (!placed.picture.image) continue;
     const QPoint corner = (origin + ToQt(placed.corner) * scale).toPoint() - QPoint(margin, margin);
-    visit(KeyOf(placed.picture, cardPixels, margin), corner,
-          [&] { return Draw(placed.picture, cardPixels, margin, shadow); });
+    visit(KeyOf(placed.picture, raster), corner, [&] { return ImageOf(placed.picture, raster); });
   }
 }
 
@@ -124,11 +154,8 @@ QImage CardArt::Render(const BoardPicture& board, QSize pixels, double share) {
   QRectF area({}, QSizeF(pixels) * share);
   area.moveCenter(QRectF(result.rect()).center());
   QPainter painter(&result);
-  QHash<QString, QImage> drawn;
-  Walk(board, area, Height::LYING, [&](const QString& key, QPoint corner, const std::function<QImage()>& draw) {
-    QImage& image = drawn[key];
-    if (image.isNull()) image = draw();
-    painter.drawImage(corner, image);
+  Walk(board, area, Height::LYING, [&](const QString& /*key*/, QPoint corner, const std::function<QImage()>& draw) {
+    painter.drawImage(corner, draw());
   });
   return result;
 }

@@ -1,4 +1,4 @@
-// The one way to draw a card, a slot or a mark from its picture record. It keeps no state, so any thread may use it.
+// The one way to draw a card, a slot or a mark from its picture record. Any thread may use it.
 #pragma once
 
 #include <QImage>

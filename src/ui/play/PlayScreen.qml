@@ -12,6 +12,7 @@ Item {
 
     GameToolbar {
         id: toolbar
+        z: 1
         vertical: screen.landscape
         y: screen.height - height
         width: vertical ? implicitWidth : screen.width

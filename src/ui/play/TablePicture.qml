@@ -1,29 +1,41 @@
-// The chosen table. It takes long to draw, so while the window is being resized the last drawing is stretched.
+// The chosen table. It takes long to draw, so the cards do not wait for it, and while the window is being resized the
+// last drawing is stretched.
 import QtQuick
 import Baize
 
-Item {
+Rectangle {
     id: table
 
     readonly property size size: Qt.size(width, height)
-    // Set only at rest.
-    property size drawnSize
+    readonly property string name: `tables/${App.tableNum}_${height < width ? "wide" : "upright"}`
 
+    function draw(inBackground) {
+        if (!visible || picture.name === name && picture.width === width && picture.height === height)
+            return
+        // Without a name it is not drawn at the sizes on the way.
+        picture.name = ""
+        picture.asynchronous = inBackground
+        picture.width = width
+        picture.height = height
+        picture.name = name
+    }
+
+    color: Theme.table
     onSizeChanged: rest.restart()
-    Component.onCompleted: drawnSize = size
+    onNameChanged: rest.restart()
+    onVisibleChanged: draw(true)
+    Component.onCompleted: draw(true)
 
-    Timer { id: rest; interval: 100; onTriggered: table.drawnSize = table.size }
+    Timer { id: rest; interval: 100; onTriggered: table.draw(false) }
 
     Picture {
+        id: picture
         objectName: "table"
-        width: table.drawnSize.width
-        height: table.drawnSize.height
-        name: `tables/${App.tableNum}_${table.drawnSize.height < table.drawnSize.width ? "wide" : "upright"}`
         cover: true
         cache: false
-        transform: Scale {
-            xScale: table.width / (table.drawnSize.width || 1)
-            yScale: table.height / (table.drawnSize.height || 1)
-        }
+        transform: Scale { xScale: table.width / (picture.width || 1); yScale: table.height / (picture.height || 1) }
+        onReadyChanged: if (ready && asynchronous) fadeIn.restart()
+
+        NumberAnimation on opacity { id: fadeIn; running: false; from: 0; to: 1; duration: 150 }
     }
 }

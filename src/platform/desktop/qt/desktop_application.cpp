@@ -13,6 +13,7 @@ namespace baize {
 namespace {
 
 int signalEvent = -1;
+QtMessageHandler usualHandler = nullptr;
 
 // Emulated OpenGL starts four times slower than Qt Quick's own software renderer, and takes three times the memory.
 void ChooseBackend() {
@@ -30,15 +31,20 @@ void ExitWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/, c
   std::_Exit(EXIT_FAILURE);
 }
 
+// A machine without sound is nothing to complain of.
+void LogUnlessAboutAudio(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (!message.startsWith("PulseAudioService")) usualHandler(type, context, message);
+}
+
 }  // namespace
 
 DesktopApplication::DesktopApplication(char* programName) : arguments{programName, nullptr} {
   ChooseBackend();
   QGuiApplication::setApplicationName("baize");
   QGuiApplication::setApplicationDisplayName(QString::fromStdString(std::string(build_settings::PRODUCT_NAME)));
-  const QtMessageHandler usualHandler = qInstallMessageHandler(ExitWithoutDisplay);
+  usualHandler = qInstallMessageHandler(ExitWithoutDisplay);
   application.emplace(argumentCount, arguments);
-  qInstallMessageHandler(usualHandler);
+  qInstallMessageHandler(LogUnlessAboutAudio);
   QuitOnSignals();
 }
 
