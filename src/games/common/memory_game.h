@@ -1,0 +1,36 @@
+// The memory games: turn two cards at a time. A pair leaves the table; any other two turn back and cost a life.
+// The lives are no part of a position but a preference of their own, so neither a restart nor a resume gives them back.
+#pragma once
+
+#include "engine/card_game.h"
+
+namespace baize::games {
+
+class MemoryGame : public CardGame {
+ protected:
+  struct Table {
+    int columns;
+    int rows;
+    Suit suit;
+    int startLife;
+  };
+
+  explicit MemoryGame(const Table& table) : table(table) {}
+
+  void AddMemoryBoard();
+  void AddItemContents() override;
+  void DelayedAction() override { ClearShowCards(); }
+
+ private:
+  struct WorkingRules;
+
+  ClickResult TurnCard(Pile& space);
+  void SetLife(int newLife);
+  void ShowLife();
+  void ClearShowCards();
+
+  Table table;
+  int life = 0;
+};
+
+}  // namespace baize::games

@@ -1,0 +1,23 @@
+#include "games/common/game.h"
+#include "games/common/gaps_game.h"
+
+namespace baize::games {
+namespace {
+
+// Addiction: Gaps, but after a shuffle the gaps may lie anywhere.
+class Addiction final : public GapsGame {
+  static constexpr std::array helpText{help_objective,   help_obj_addiction, help_obj_no_aces,
+                                       help_rules,       help_ws_addiction,  help_ws_lineup_2,
+                                       help_shf_shuffle, help_shf_final,     help_shf_shuffle_x3};
+
+  void AddGameItems() override {
+    gameHelpText = helpText;
+    AddGapsBoard();
+  }
+};
+
+}  // namespace
+
+BAIZE_GAME(Addiction)
+
+}  // namespace baize::games
