@@ -1,17 +1,14 @@
 #include "games/common/building_game.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {
 
 // Busy Aces: Forty Thieves on twelve piles that start with one card each.
 class BusyAces final : public BuildingGame {
-  static constexpr std::array helpText{
-      help_objective,    help_obj_all_to_foundations, help_obj_2pack,          help_rules,      help_fnd_ace_to_king,
-      help_ws_suit_desc, help_ws_single_move,         help_gen_empty_any_card, help_stk_turn_1, help_stk_redeal_none};
-
   void AddGameItems() override {
     UpdateReqSize(700, 674);
-    gameHelpText = helpText;
+    gameHelpText = FORTY_THIEVES_HELP;
     AddFoundations(Row{.count = 8, .x = 24, .y = 6, .pitch = 83});
     AddWasteAndStock(WasteBeside({BySide({.left = 6, .right = 614}), 192}));
     const int x = BySide({.left = 208, .right = 6});

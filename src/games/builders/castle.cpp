@@ -1,16 +1,13 @@
 #include "games/common/open_layout_game.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {
 
 // Castle: eight open columns under the four Aces are built in any suit, one card at a time.
 class Castle final : public OpenLayoutGame {
-  static constexpr std::array helpText{
-      help_objective,      help_obj_all_to_foundations, help_rules, help_fnd_ace_to_king, help_ws_any_desc,
-      help_ws_single_move, help_gen_empty_any_card};
-
   void AddGameItems() override {
-    gameHelpText = helpText;
+    gameHelpText = CASTLE_HELP;
     AddCastleBoard(BuildSingly(Drop::DESC_ANY, DropEmpty::ANY));
     SetCompleter<KlondikeCompleter>();
   }

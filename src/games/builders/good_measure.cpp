@@ -1,17 +1,14 @@
 #include "games/common/building_game.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {
 
 // Good Measure: Baker's Dozen on ten piles of five, with two Aces already on the foundations.
 class GoodMeasure final : public BuildingGame {
-  static constexpr std::array helpText{
-      help_objective,   help_obj_all_to_foundations, help_rules,         help_fnd_ace_to_king,
-      help_ws_any_desc, help_ws_single_move,         help_gen_empty_none};
-
   void AddGameItems() override {
     UpdateReqSize(776, ByShape({.portrait = 613, .landscape = 421}));
-    gameHelpText = helpText;
+    gameHelpText = BAKERS_DOZEN_HELP;
     AddFoundations(Row{.count = 4, .x = 225, .y = 6, .pitch = 83});
     AddWorkingPiles(Row{.count = 10, .x = 6, .y = 127, .pitch = 77}, South(ByShape({.portrait = 12, .landscape = 6})),
                     BuildSingly(Drop::DESC_ANY, DropEmpty::NONE));

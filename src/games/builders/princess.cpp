@@ -21,8 +21,9 @@ class Princess final : public BuildingGame {
     AddWasteAndStock(WasteBeside({BySide({.left = 362, .right = 448}), 6}));
     Places places;
     for (int row = 0; row < ROWS; ++row) {
-      for (const int x : {6, 546})
+      for (const int x : {6, 546}) {
         places = Join({places, Row{.count = HALF_ROW, .x = x, .y = 117 + 111 * row, .pitch = 86}});
+      }
     }
     const auto isInnermost = [this](const TakeAttempt& take) { return Stacks(PilesInside(take.source)).AllEmpty(); };
     const auto mayFill = [this](const DropAttempt& drop) {

@@ -1,17 +1,14 @@
 #include "games/common/building_game.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {
 
 // Streets and Alleys: the whole pack lies in two wings of four rows, built in any suit one card at a time.
 class StreetsAlleys final : public BuildingGame {
-  static constexpr std::array helpText{
-      help_objective,      help_obj_all_to_foundations, help_rules, help_fnd_ace_to_king, help_ws_any_desc,
-      help_ws_single_move, help_gen_empty_any_card};
-
   void AddGameItems() override {
     UpdateReqSize(681, 447);
-    gameHelpText = helpText;
+    gameHelpText = CASTLE_HELP;
     foundations =
         AddPiles(Column{.count = 4, .x = 305, .y = 6, .pitch = 108}, RankSlot(ACE), SQUARED, OpenFoundation());
     AddHelpLabel(help_lbl_foundations, foundations.first, foundations[2]);

@@ -1,18 +1,14 @@
 #include "games/common/building_game.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {
 
 // Thieves of Egypt: ten piles dealt as a pyramid and built as in Klondike, with one redeal.
 class ThievesEgypt final : public BuildingGame {
-  static constexpr std::array helpText{help_objective,      help_obj_all_to_foundations, help_obj_2pack,
-                                       help_rules,          help_fnd_ace_to_king,        help_ws_alt_color_desc,
-                                       help_ws_multi_move,  help_gen_empty_king_seq,     help_stk_turn_1,
-                                       help_stk_redeal_once};
-
   void AddGameItems() override {
     UpdateReqSize(857, ByShape({.portrait = 714, .landscape = 522}));
-    gameHelpText = helpText;
+    gameHelpText = TWO_PACK_ONE_REDEAL_HELP;
     AddFoundations(Row{.count = 8, .x = BySide({.left = 190, .right = 6}), .y = 6, .pitch = 83});
     AddWasteAndStock(WasteBeside({BySide({.left = 6, .right = 771}), 6}), {.redeals = 1});
     AddWorkingPiles(Row{.count = 10, .x = 6, .y = 126, .pitch = 86}, South(ByShape({.portrait = 15, .landscape = 9})),

@@ -29,6 +29,25 @@ inline constexpr std::array ONE_PACK_SPIDER_HELP{help_objective,   help_obj_remo
                                                  help_ws_any_desc, help_ws_multi_move_suit, help_gen_empty_any_seq,
                                                  help_ws_spider,   help_stk_deal_ws};
 
+// Forty Thieves, on whatever board.
+inline constexpr std::array FORTY_THIEVES_HELP{
+    help_objective,    help_obj_all_to_foundations, help_obj_2pack,          help_rules,      help_fnd_ace_to_king,
+    help_ws_suit_desc, help_ws_single_move,         help_gen_empty_any_card, help_stk_turn_1, help_stk_redeal_none};
+
+// One open pack built singly in any suit, where a space stays empty...
+inline constexpr std::array BAKERS_DOZEN_HELP{
+    help_objective,   help_obj_all_to_foundations, help_rules,         help_fnd_ace_to_king,
+    help_ws_any_desc, help_ws_single_move,         help_gen_empty_none};
+// ...or takes any card.
+inline constexpr std::array CASTLE_HELP{
+    help_objective,      help_obj_all_to_foundations, help_rules, help_fnd_ace_to_king, help_ws_any_desc,
+    help_ws_single_move, help_gen_empty_any_card};
+
+// One open pack built singly in alternating colours, where a space takes any card.
+inline constexpr std::array SOMERSET_HELP{help_objective,         help_obj_all_to_foundations, help_rules,
+                                          help_fnd_ace_to_king,   help_ws_alt_color_desc,      help_ws_single_move,
+                                          help_gen_empty_any_card};
+
 // FreeCell built in suit.
 inline constexpr std::array SUIT_FREECELL_HELP{
     help_objective,      help_obj_all_to_foundations, help_rules,        help_fnd_ace_to_king, help_ws_suit_desc,
