@@ -11,6 +11,8 @@ Rectangle {
         required property string scene
 
         anchors.fill: parent
+        // An item that is only hidden would keep the keyboard.
+        enabled: visible
         onVisibleChanged: if (visible) source = scene
         Component.onCompleted: if (visible) source = scene
     }

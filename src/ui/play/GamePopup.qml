@@ -78,7 +78,12 @@ Sheet {
             text: Texts.get("restart")
             onClicked: App.RestartPlay(false)
         }
-        Choice { visible: !sheet.won; iconName: "statistics"; text: Texts.get("statistics"); onClicked: App.OpenStatsPopup() }
+        Choice {
+            visible: !sheet.won
+            iconName: "statistics"
+            text: Texts.get("statistics")
+            onClicked: App.OpenStatsPopup()
+        }
         Choice { iconName: "games"; text: Texts.get("change_game"); onClicked: App.ChangeGamePlay() }
     }
 }

@@ -20,7 +20,8 @@ Rectangle {
         anchors.centerIn: parent
         text: plate.label.text
         color: plate.label.red ? "red" : "black"
-        font { pixelSize: Math.max(9, Math.round((plate.label.isButton ? 20 : 16) * plate.unit)); weight: Font.DemiBold }
+        font.pixelSize: Math.max(12, Math.round((plate.label.isButton ? 20 : 16) * plate.unit))
+        font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
     }
 }
