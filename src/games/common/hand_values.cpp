@@ -70,8 +70,9 @@ int TotalPips(std::span<const Card> cards) {
 }
 
 int PokerValue(const std::array<Card, 5>& hand) {
-  if (const int pairs = CountPairs(hand); pairs > 0)
+  if (const int pairs = CountPairs(hand); pairs > 0) {
     return pairs < std::ssize(POKER_POINTS_BY_PAIRS) ? POKER_POINTS_BY_PAIRS[pairs] : 0;
+  }
   const bool flush = IsFlush(hand);
   for (int lowest = ACE; lowest <= TEN; ++lowest) {
     if (!IsStraightFrom(hand, lowest)) continue;

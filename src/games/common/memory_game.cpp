@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view LIFE_POINTS = "lifePoints";
 constexpr double SHOW_TIME = 0.7;
+constexpr std::array helpText{help_objective, help_obj_remove_all_with_lives, help_rules, help_mch_memory};
 
 }  // namespace
 
@@ -20,10 +21,11 @@ struct MemoryGame::WorkingRules final : CardRules {
   }
 };
 
-void MemoryGame::AddMemoryBoard() {
+void MemoryGame::AddGameItems() {
   const int spaces = table.columns * table.rows;
   const int width = 6 + 77 * table.columns;
   UpdateReqSize(width, 78 + 102 * table.rows);
+  gameHelpText = helpText;
   canUndo = false;
   AddPiles(Grid{.count = spaces, .columns = table.columns, .x = 6, .y = 78, .pitchX = 77, .pitchY = 102},
            Slot::FOUNDATION, ONE_SPOT, AddRules<WorkingRules>(), help_lbl_working_spaces_v);

@@ -17,7 +17,7 @@ class MemoryGame : public CardGame {
 
   explicit MemoryGame(const Table& table) : table(table) {}
 
-  void AddMemoryBoard();
+  void AddGameItems() override;
   void AddItemContents() override;
   void DelayedAction() override { ClearShowCards(); }
 

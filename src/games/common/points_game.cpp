@@ -35,8 +35,9 @@ void ScoreSquareGame::AddSquareBoard(const Surround& surround) {
 
   const Column rowScores{.count = side, .x = left + 38 + 77 * side, .y = 57, .pitch = 102};
   const Row columnScores{.count = side, .x = left + 38, .y = surround.columnScoresY, .pitch = 77};
-  for (const Place place : Join({rowScores, columnScores, Places{surround.total}}))
+  for (const Place place : Join({rowScores, columnScores, Places{surround.total}})) {
     AddScoreItem(place, Visibility::HIDDEN);
+  }
 }
 
 void ScoreSquareGame::AddItemContents() { DealRest(MakeDeck(), Stack(StockIndex())); }

@@ -57,4 +57,12 @@ inline constexpr std::array SUIT_FREECELL_HELP{
 inline constexpr std::array GOLF_HELP{help_objective,   help_obj_all_to_stock, help_rules,          help_stk_turn_1,
                                       help_stk_any_adj, help_gen_wrap_value,   help_stk_redeal_none};
 
+// Open piles that are cleared in pairs that total fourteen.
+inline constexpr std::array FOURTEENS_HELP{help_objective, help_obj_remove_all, help_rules, help_mch_pair_14,
+                                           help_gen_jqk_11_to_13};
+
+// Pairs of one rank, from columns that hold no rank twice.
+inline constexpr std::array NESTOR_HELP{help_objective, help_obj_remove_all, help_rules, help_mch_pair_same,
+                                        help_mch_nestor};
+
 }  // namespace baize::games

@@ -1,13 +1,13 @@
 #include "games/common/frog_game.h"
 #include "games/common/game.h"
 #include "games/common/open_deals.h"
+#include "games/common/prepared_decks.h"
 
 namespace baize::games {
 namespace {
 
 // Fly: Frog with all eight Aces laid out at the start, and a reserve that lies open.
 class Fly final : public FrogGame {
-  static constexpr std::array SUIT_ORDER{Suit::SPADE, Suit::HEART, Suit::CLUB, Suit::DIAMOND};
   static constexpr std::array helpText{help_objective,      help_obj_all_to_foundations, help_obj_2pack,
                                        help_rules,          help_fnd_any_ace_to_king,    help_ws_from_stock,
                                        help_ws_no_move,     help_res_begin_13,           help_res_move_fnd_not_ws,
@@ -19,8 +19,7 @@ class Fly final : public FrogGame {
   }
 
   void AddItemContents() override {
-    for (Pile& foundation : Stacks(FOUNDATIONS))
-      foundation.Add({SUIT_ORDER[foundation.index % SUIT_ORDER.size()], ACE});
+    StartWithSuits(Stacks(FOUNDATIONS), ACE, {Suit::SPADE, Suit::HEART, Suit::CLUB, Suit::DIAMOND});
     DealOpen(MakeMergedPacks(TWO, KING), Stacks(RESERVE), RESERVE_SIZE, Stack(STOCK));
   }
 };

@@ -1,4 +1,6 @@
 #include "games/common/game.h"
+#include "games/common/prepared_decks.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {
@@ -6,13 +8,10 @@ namespace {
 // Fourteen Out: twelve open piles are cleared in pairs that total fourteen.
 class Fourteen final : public CardGame {
   static constexpr int GOAL = 14;
-  static constexpr std::array ROW_SIZES{5, 4, 4, 4, 4, 5};
-  static constexpr std::array helpText{help_objective, help_obj_remove_all, help_rules, help_mch_pair_14,
-                                       help_gen_jqk_11_to_13};
 
   void AddGameItems() override {
     UpdateReqSize(468, 492);
-    gameHelpText = helpText;
+    gameHelpText = FOURTEENS_HELP;
     CardRules& rules = AddRules(Matching(AddMatcher(GOAL)));
     for (const int y : {6, 262}) {
       AddPiles(Row{.count = 6, .x = 6, .y = y, .pitch = 77}, Slot::OUTLINE, South(4), rules, help_lbl_working_stacks);
@@ -21,7 +20,7 @@ class Fourteen final : public CardGame {
 
   void AddItemContents() override {
     Pile deck = MakeDeck();
-    for (Pile& pile : Stacks()) Deal(deck, pile, {.up = ROW_SIZES[pile.index % ROW_SIZES.size()]});
+    DealCounts(deck, Stacks(), {5, 4, 4, 4, 4, 5, 5, 4, 4, 4, 4, 5});
   }
 };
 

@@ -47,8 +47,9 @@ class Gravity final : public CardGame {
 
   void FallOneRow() {
     for (int rowStart = SPACES.Count() - COLUMNS; rowStart >= 0; rowStart -= COLUMNS) {
-      for (int space = rowStart; space < rowStart + COLUMNS; ++space)
+      for (int space = rowStart; space < rowStart + COLUMNS; ++space) {
         RefillSpaces(*this, space, {rowStart > 0 ? space - COLUMNS : STOCK});
+      }
     }
   }
 };

@@ -1,11 +1,11 @@
 #include "games/common/game.h"
 #include "games/common/holding_game.h"
+#include "games/common/prepared_decks.h"
 
 namespace baize::games {
 namespace {
 
-// Jubilee: each suit is built twice in a zigzag of high and low cards, from King to Queen, by way of four holding
-// piles.
+// Jubilee: each suit is built twice in a zigzag of high and low cards, by way of four holding piles.
 class Jubilee final : public CardGame {
   static constexpr PileGroup FOUNDATIONS{0, 7};
   static constexpr int WASTE = 8;
@@ -14,7 +14,6 @@ class Jubilee final : public CardGame {
   static constexpr int REDEALS = 2;
   static constexpr std::array FOUNDATION_ORDER{KING, ACE,   JACK, TWO,   TEN, THREE, NINE,
                                                FOUR, EIGHT, FIVE, SEVEN, SIX, QUEEN};
-  static constexpr std::array SUIT_ORDER{Suit::HEART, Suit::SPADE, Suit::DIAMOND, Suit::CLUB};
   static constexpr std::array helpText{
       help_objective,     help_obj_all_to_foundations, help_obj_2pack,  help_rules,           help_fnd_jubilee,
       help_fnd_jubilee_2, help_ws_from_stock,          help_ws_no_move, help_stk_turn_1_only, help_stk_redeal_twice};
@@ -24,8 +23,9 @@ class Jubilee final : public CardGame {
     ClickResult DoClick(CardGame& game, Pile& stack, int pos, int num) override {
       if (!stack.IsEmpty()) return CardRules::DoClick(game, stack, pos, num);
       if (stack.baseNum != Slot::REDEAL || !game.Stack(WASTE).IsEmpty()) return ClickResult::NONE;
-      for (int pile = WORKING.last; pile >= WORKING.first; --pile)
+      for (int pile = WORKING.last; pile >= WORKING.first; --pile) {
         game.Stack(pile).MoveAll(stack, MoveOrder::REVERSE, Face::DOWN);
+      }
       ++stack.dealCount;
       return ClickResult::CHANGED;
     }
@@ -52,8 +52,7 @@ class Jubilee final : public CardGame {
 
   void AddItemContents() override {
     DealRest(MakeMergedPacks(ACE, QUEEN), Stack(STOCK));
-    for (Pile& foundation : Stacks(FOUNDATIONS))
-      foundation.Add({SUIT_ORDER[foundation.index % SUIT_ORDER.size()], KING});
+    StartWithSuits(Stacks(FOUNDATIONS), KING, {Suit::HEART, Suit::SPADE, Suit::DIAMOND, Suit::CLUB});
   }
 
   void PostAction(GameAction action) override {

@@ -8,14 +8,6 @@ namespace {
 class MemorySol final : public MemoryGame {
  public:
   MemorySol() : MemoryGame({.columns = 8, .rows = 5, .suit = Suit::SPADE, .startLife = 30}) {}
-
- private:
-  static constexpr std::array helpText{help_objective, help_obj_remove_all_with_lives, help_rules, help_mch_memory};
-
-  void AddGameItems() override {
-    gameHelpText = helpText;
-    AddMemoryBoard();
-  }
 };
 
 }  // namespace

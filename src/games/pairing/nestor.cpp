@@ -1,6 +1,7 @@
 #include "games/common/game.h"
 #include "games/common/matchers.h"
 #include "games/common/open_deals.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {
@@ -9,12 +10,10 @@ namespace {
 class Nestor final : public CardGame {
   static constexpr PileGroup SINGLES{0, 3};
   static constexpr PileGroup COLUMNS{4, 11};
-  static constexpr std::array helpText{help_objective, help_obj_remove_all, help_rules, help_mch_pair_same,
-                                       help_mch_nestor};
 
   void AddGameItems() override {
     UpdateReqSize(618, 370);
-    gameHelpText = helpText;
+    gameHelpText = NESTOR_HELP;
     CardRules& rules = AddRules(Matching(AddMatcher<PairMatcher>(HaveSameRank)));
     AddPiles(Row{.count = 4, .x = 158, .y = 6, .pitch = 77}, Slot::ABSENT, ONE_SPOT, rules);
     AddPiles(Row{.count = 8, .x = 4, .y = 108, .pitch = 77}, Slot::ABSENT, South(5), rules, help_lbl_working_stacks);

@@ -76,8 +76,9 @@ class PasDeDeux final : public CardGame {
   void PostAction(GameAction action) override {
     CardGame::PostAction(action);
     const Card turned = Stack(WASTE).dealCount == SWAP_ALLOWED ? Stack(WASTE).TopCard() : Card{};
-    for (Pile& space : Stacks(SPACES))
+    for (Pile& space : Stacks(SPACES)) {
       space.markNum = turned && space.TopCard().IsTwinOf(turned) ? Mark::SELECTED : Mark::NONE;
+    }
     LimitRedeals(Stack(STOCK), REDEALS);
   }
 };

@@ -12,8 +12,9 @@ class Perpetual final : public CardGame {
                                        help_ws_perpetual, help_stk_deal_ws,    help_stk_empty_collect};
 
   static bool RemoveSet(Pile& pile) {
-    if (std::ranges::count(pile.TopCards(RANK_SET_SIZE), pile.TopCard().value, &Card::value) < RANK_SET_SIZE)
+    if (std::ranges::count(pile.TopCards(RANK_SET_SIZE), pile.TopCard().value, &Card::value) < RANK_SET_SIZE) {
       return false;
+    }
     pile.Delete(RANK_SET_SIZE);
     return true;
   }

@@ -1,4 +1,6 @@
 #include "games/common/game.h"
+#include "games/common/prepared_decks.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {
@@ -6,13 +8,10 @@ namespace {
 // Quick Sand: Fourteen Out with eight deep piles and four single cards.
 class QuickSand final : public CardGame {
   static constexpr int GOAL = 14;
-  static constexpr std::array ROW_SIZES{1, 6, 6, 6, 6, 1};
-  static constexpr std::array helpText{help_objective, help_obj_remove_all, help_rules, help_mch_pair_14,
-                                       help_gen_jqk_11_to_13};
 
   void AddGameItems() override {
     UpdateReqSize(468, 548);
-    gameHelpText = helpText;
+    gameHelpText = FOURTEENS_HELP;
     CardRules& rules = AddRules(Matching(AddMatcher(GOAL)));
     for (const int y : {6, 268}) {
       const int left = AddStack({6, y + 80}, Slot::ABSENT, South(0), rules);
@@ -24,7 +23,7 @@ class QuickSand final : public CardGame {
 
   void AddItemContents() override {
     Pile deck = MakeDeck();
-    for (Pile& pile : Stacks()) Deal(deck, pile, {.up = ROW_SIZES[pile.index % ROW_SIZES.size()]});
+    DealCounts(deck, Stacks(), {1, 6, 6, 6, 6, 1, 1, 6, 6, 6, 6, 1});
   }
 };
 

@@ -8,14 +8,6 @@ namespace {
 class SmallMemory final : public MemoryGame {
  public:
   SmallMemory() : MemoryGame({.columns = 5, .rows = 4, .suit = Suit::HEART, .startLife = 15}) {}
-
- private:
-  static constexpr std::array helpText{help_objective, help_obj_remove_all_with_lives, help_rules, help_mch_memory};
-
-  void AddGameItems() override {
-    gameHelpText = helpText;
-    AddMemoryBoard();
-  }
 };
 
 }  // namespace

@@ -36,8 +36,9 @@ class SteelWheels final : public SpacesGame {
 
       // A court card replaces the last one, and number cards that can no longer make the total start afresh.
       const bool hopeless = !complete && (numbers.size() >= NUMBER_CARDS || total >= GOAL);
-      if (IsCourt(touched) || hopeless)
+      if (IsCourt(touched) || hopeless) {
         Deselect(game, [touched](Card card) { return IsCourt(card) == IsCourt(touched); });
+      }
       stack.markNum = Mark::SELECTED;
       return ClickResult::MARKED;
     }

@@ -1,6 +1,7 @@
 #include "games/common/game.h"
 #include "games/common/matchers.h"
 #include "games/common/open_deals.h"
+#include "games/common/shared_help.h"
 
 namespace baize::games {
 namespace {
@@ -10,12 +11,10 @@ class Vertical final : public CardGame {
   static constexpr PileGroup SINGLES{0, 8};
   static constexpr PileGroup COLUMNS{9, 15};
   static constexpr int MIDDLE_COLUMN = 12;
-  static constexpr std::array helpText{help_objective, help_obj_remove_all, help_rules, help_mch_pair_same,
-                                       help_mch_nestor};
 
   void AddGameItems() override {
     UpdateReqSize(695, 402);
-    gameHelpText = helpText;
+    gameHelpText = NESTOR_HELP;
     CardRules& rules = AddRules(Matching(AddMatcher<PairMatcher>(HaveSameRank)));
     AddPiles(Row{.count = 9, .x = 4, .y = 6, .pitch = 77}, Slot::ABSENT, ONE_SPOT, rules);
     AddPiles(Row{.count = 7, .x = 6, .y = 108, .pitch = 102}, Slot::ABSENT, South(6), rules);

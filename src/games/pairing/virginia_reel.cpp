@@ -37,8 +37,9 @@ class VirginiaReel final : public CardGame {
   bool Accepts(const DropAttempt& drop) {
     const bool starts = drop.card.value == StartRank(drop.target);
     if (drop.target.IsEmpty()) return starts;
-    if (!starts || drop.target.GetSize() > 1)
+    if (!starts || drop.target.GetSize() > 1) {
       return CorrectStack(drop.target) && BY_THREES.Follows(drop.card, drop.top);
+    }
     if (!ROWS.Contains(drop.source) || drop.top.value != StartRank(drop.source)) return false;
     swapFrom = &drop.target;
     swapTo = &drop.source;
