@@ -10,8 +10,13 @@
 #include "app/load_controller.h"
 #include "app/online/sheet_stack.h"
 #include "app/online/social_controller.h"
+#include "app/panels/collectables_popup.h"
+#include "app/panels/lang_popup.h"
 #include "app/panels/message_box_controller.h"
 #include "app/panels/panel.h"
+#include "app/panels/rules_controller.h"
+#include "app/panels/settings_controller.h"
+#include "app/panels/stats_popup.h"
 #include "app/play/app_game_host.h"
 #include "app/play/game_popup.h"
 #include "app/play/play_screen.h"
@@ -101,12 +106,12 @@ class MainController final : public QObject {
   PlayScreen playScreen{gameController};
 
   GamePopup gamePopup;
-  Panel statsPopup;
-  Panel settingsPanel;
-  Panel collectablesPanel;
-  Panel langPanel;
+  StatsPopup statsPopup;
+  SettingsController settingsPanel;
+  CollectablesPopup collectablesPanel;
+  LangPopup langPanel;
   SocialController socialPanel;
-  Panel rulesPanel;
+  RulesController rulesPanel;
   MessageBoxController msgBoxPanel;
   SheetStack serviceSheets;
 

@@ -23,7 +23,7 @@ Rectangle {
     // The celebration goes on behind the won view.
     PanelSlot { panel: App.gamePopup; source: "play/GamePopup.qml"; dimming: panel.showingFinish ? 0.25 : usualDimming }
     PanelSlot { panel: App.statsPopup; source: "panels/StatsPopup.qml" }
-    PanelSlot { panel: App.settingsPanel; source: "panels/SettingsPanel.qml" }
+    PanelSlot { panel: App.settingsPanel; source: "settings/SettingsPanel.qml" }
     PanelSlot { panel: App.collectablesPanel; source: "panels/CollectablesPanel.qml" }
     PanelSlot { panel: App.langPanel; source: "panels/LangPanel.qml" }
     PanelSlot { panel: App.socialPanel; source: "online/SocialPanel.qml" }

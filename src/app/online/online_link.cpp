@@ -1,11 +1,11 @@
 #include "app/online/online_link.h"
 
 #include "app/main_controller.h"
+#include "app/panels/privacy_controller.h"
 #include "app/progress/achievement.h"
 #include "app/progress/game_statistics.h"
 #include "app/progress/progress_merge.h"
 #include "engine/game_factory.h"
-#include "platform/platform.h"
 
 namespace baize {
 namespace {
@@ -21,7 +21,7 @@ void OnRewardsDataLoaded(const std::optional<std::string>& text) {
 }  // namespace
 
 OnlineLink::OnlineLink(MainController& app, const OnlineServices& online) : app(app), services(online, *this) {
-  Analytics::Init(/*allowAnalytics=*/!RegionNeedsConsent(Platform::Current().device.Region()));
+  Analytics::Init(/*allowAnalytics=*/!PrivacyController::TreatAsEU());
 
   SocialAPI& social = *SocialAPI::inst;
   GameStatistics::onFlushed = [&social](const std::string& statsText, const std::string& rewardsText) {

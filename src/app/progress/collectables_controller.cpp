@@ -12,7 +12,6 @@ namespace {
 
 using Tier = CollectableCardData::Tier;
 
-constexpr int CARDS_PER_SUIT = 13;
 constexpr std::string_view CARD_PREFIX = "card";
 
 bool IsKnown(Tier tier) { return tier >= Tier::bronze && tier <= Tier::ruby; }
@@ -37,8 +36,8 @@ void CollectableCardData::SetCount(Tier tier, int count) {
 
 CollectablesData::CollectablesData() {
   for (int index = 0; CollectableCardData & card : collectableCards) {
-    card.suit = index / CARDS_PER_SUIT + 1;
-    card.value = index % CARDS_PER_SUIT + 1;
+    card.suit = SUITS[index / SUIT_SIZE];
+    card.value = ACE + index % SUIT_SIZE;
     ++index;
   }
 }

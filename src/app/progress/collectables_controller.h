@@ -4,9 +4,11 @@
 #include <array>
 #include <string_view>
 
+#include "engine/card.h"
+
 namespace baize {
 
-struct CollectableCardData {
+struct CollectableCardData : Card {
   enum class Tier {
     bronze,
     silver,
@@ -30,8 +32,6 @@ struct CollectableCardData {
   int GetCount(Tier tier) const;
   void SetCount(Tier tier, int count);
 
-  int suit = 0;   // 1 to 4: club, diamond, heart, spade
-  int value = 0;  // 1 (Ace) to 13 (King)
   std::array<int, TIER_NAMES.size()> counts{};
 };
 
@@ -39,7 +39,7 @@ struct CollectablesData {
   // Suit by suit, each from the Ace to the King, with every count 0.
   CollectablesData();
 
-  std::array<CollectableCardData, 52> collectableCards;
+  std::array<CollectableCardData, PACK_SIZE> collectableCards;
 };
 
 class CollectablesController {

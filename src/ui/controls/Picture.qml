@@ -9,6 +9,8 @@ Item {
     property color tint: "transparent"
     // For an opaque picture: fills the item and loses the edges, instead of fitting into it.
     property bool cover: false
+    // Rounds the corners.
+    property int radius: 0
     property alias asynchronous: image.asynchronous
     property alias cache: image.cache
     readonly property bool ready: image.status === Image.Ready
@@ -21,7 +23,7 @@ Item {
         opacity: picture.tint.a > 0 ? picture.tint.a : 1
         source: picture.name && width > 0 && height > 0
             ? `image://art/${picture.name}:${picture.cover ? "cover" : "fit"}:`
-                + (picture.tint.a > 0 ? picture.tint.toString().slice(-6) : "")
+                + (picture.tint.a > 0 ? picture.tint.toString().slice(-6) : "") + `:${picture.radius && picture.radius / width}`
             : ""
     }
 }

@@ -17,7 +17,9 @@ Item {
     property alias spacing: body.spacing
     // Where the frame's middle is, as a share of the window's height.
     property real level: 0.5
-    readonly property bool fillsWindow: tall && (width < 600 || height < 500)
+    readonly property bool smallWindow: width < 600 || height < 500
+    readonly property bool fillsWindow: tall && smallWindow
+    readonly property alias frameWidth: frame.width
     readonly property int inset: fillsWindow ? 0 : 16
 
     signal closeClicked

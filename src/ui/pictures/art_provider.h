@@ -1,4 +1,5 @@
-// Serves Picture.qml, as image://art/<name>:<fit or cover>:<tint as rrggbb, or nothing>. Qt Quick keeps the results.
+// Serves Picture.qml, as image://art/<name>:<fit or cover>:<tint as rrggbb, or nothing>:<radius of the corners as a
+// share of the width>. Qt Quick keeps the results.
 #pragma once
 
 #include <QQuickImageProvider>

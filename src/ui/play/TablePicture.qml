@@ -7,7 +7,8 @@ Rectangle {
     id: table
 
     readonly property size size: Qt.size(width, height)
-    readonly property string name: `tables/${App.tableNum}_${height < width ? "wide" : "upright"}`
+    property bool upright: height >= width
+    readonly property string name: `tables/${App.tableNum}_${upright ? "upright" : "wide"}`
 
     function draw(inBackground) {
         if (!visible || picture.name === name && picture.width === width && picture.height === height)

@@ -1,0 +1,94 @@
+#include "app/panels/rules_controller.h"
+
+#include <algorithm>
+
+#include "app/main_controller.h"
+#include "app/qt_geometry.h"
+#include "app/qt_text.h"
+#include "core/game_options.h"
+#include "core/lang_utils.h"
+#include "engine/game_factory.h"
+#include "services/analytics.h"
+
+namespace baize {
+namespace {
+
+// From a score label's centre to the corner of a card-sized box around it.
+constexpr Point SCORE_BOX{35, 48};
+// The diagram's room to the right of and below its last box.
+constexpr Size MARGIN{6, 15};
+
+constexpr QLatin1StringView CONTINUATION("++");
+constexpr QLatin1StringView HEADING("==");
+
+// The diagram shows where an absent pile may come, and a stock whatever its redeals.
+Slot DiagramSlot(Slot slot) {
+  if (slot == Slot::ABSENT) return Slot::OUTLINE;
+  return slot == Slot::STOCK || slot == Slot::REDEAL ? Slot::STOCK_DIAGRAM : slot;
+}
+
+// The text of a key, with the stock's side and the other side filled in.
+QString HelpText(HelpKey key) {
+  QString nearSide = ToQt(LangUtils::GetString("help_left"));
+  QString otherSide = ToQt(LangUtils::GetString("help_right"));
+  if (GameOptions::stockRight) nearSide.swap(otherSide);
+  return ToQt(LangUtils::GetHelpString(key)).replace("{NS}", nearSide).replace("{OS}", otherSide);
+}
+
+}  // namespace
+
+void RulesController::OnOpened() {
+  const Board none;
+  const Board* game = MainController::inst->gameController.Game();
+  const Board& board = game != nullptr ? *game : none;
+  header = ToQt(GameFactory::GetDisplayName(GameState::gameName));
+  CreateThumbnail(board);
+  CreateHelpDesc(board.gameHelpText);
+  emit changed();
+  Analytics::LogHelpGame(GameState::gameName);
+}
+
+void RulesController::CreateThumbnail(const Board& board) {
+  gameBoard = {};
+  std::vector<Point> items;
+  for (const Pile& pile : board.Stacks()) {
+    items.push_back(pile.position + pile.GetSpread().BaseOffset());
+    if (pile.baseNum == Slot::BLANK) continue;
+    gameBoard.images.push_back({CardImageController::Of(DiagramSlot(pile.baseNum)), items.back()});
+  }
+  for (const ScoreItem& item : board.scoreItems) items.push_back(item.centre - SCORE_BOX);
+
+  for (const Point corner : items) {
+    gameBoard.size.width = std::max(gameBoard.size.width, corner.x + Card::WIDTH + MARGIN.width);
+    gameBoard.size.height = std::max(gameBoard.size.height, corner.y + Card::HEIGHT + MARGIN.height);
+  }
+
+  labels.clear();
+  const auto isItem = [&items](int index) { return index >= 0 && index < std::ssize(items); };
+  for (const auto& [key, first, second] : board.helpLabels) {
+    if (!isItem(first) || !isItem(second)) continue;
+    const QPointF centre = ToQt(items[first] + items[second] + Point{Card::WIDTH, Card::HEIGHT}) / 2;
+    labels.append(QVariantMap{{"text", ToQt(LangUtils::GetHelpString(key))}, {"centre", centre}});
+  }
+}
+
+void RulesController::CreateHelpDesc(std::span<const HelpKey> gameHelpText) {
+  std::vector<std::pair<QString, bool>> elements;
+  for (const HelpKey key : gameHelpText) {
+    const QString text = HelpText(key);
+    if (text.startsWith(CONTINUATION) && !elements.empty()) {
+      elements.back().first += ' ' + text.sliced(CONTINUATION.size()).trimmed();
+    } else {
+      const bool isHeading = text.startsWith(HEADING);
+      elements.emplace_back(isHeading ? text.sliced(HEADING.size()).trimmed() : text, isHeading);
+    }
+  }
+  rulesContent.clear();
+  for (const auto& [text, isHeading] : elements) {
+    rulesContent.append(QVariantMap{{"text", text}, {"isHeading", isHeading}});
+  }
+}
+
+QSizeF RulesController::GameSize() const { return ToQt(gameBoard.size); }
+
+}  // namespace baize

@@ -1,0 +1,39 @@
+// The rules of the game in play: its name, a labelled diagram of its board, and the text. Built at every opening.
+#pragma once
+
+#include <QSizeF>
+#include <QVariantList>
+#include <span>
+
+#include "app/board_picture.h"
+#include "app/panels/panel.h"
+#include "engine/board.h"
+
+namespace baize {
+
+class RulesController final : public Panel {
+  Q_OBJECT
+  Q_PROPERTY(QString header MEMBER header NOTIFY changed)
+  Q_PROPERTY(baize::BoardPicture gameBoard MEMBER gameBoard NOTIFY changed)
+  Q_PROPERTY(QSizeF gameSize READ GameSize NOTIFY changed)
+  // Each has a `text` and its `centre` in board units.
+  Q_PROPERTY(QVariantList labels MEMBER labels NOTIFY changed)
+  // Each has a `text`, and `isHeading`.
+  Q_PROPERTY(QVariantList rulesContent MEMBER rulesContent NOTIFY changed)
+
+ signals:
+  void changed();
+
+ private:
+  void OnOpened() override;
+  void CreateThumbnail(const Board& board);
+  void CreateHelpDesc(std::span<const HelpKey> gameHelpText);
+  QSizeF GameSize() const;
+
+  QString header;
+  BoardPicture gameBoard;
+  QVariantList labels;
+  QVariantList rulesContent;
+};
+
+}  // namespace baize

@@ -1,0 +1,82 @@
+// The slots of the board, with labels that keep their size whatever the board's scale.
+import QtQuick
+import Baize
+
+Rectangle {
+    id: diagram
+
+    // The board takes three quarters of the scale that would fill this.
+    required property size rulesArea
+    readonly property size gameSize: App.rulesPanel.gameSize
+    readonly property real boardScale: gameSize.width > 0
+        ? 0.75 * Math.min(rulesArea.width / gameSize.width, rulesArea.height / gameSize.height) : 0
+
+    // Each label stays inside the plate, and gives way to the earlier ones by the least step up or down.
+    function placeLabels(labels) {
+        const gap = 2
+        const inside = (middle, length, room) => Math.round(Math.max(gap, Math.min(middle - length / 2, room - length - gap)))
+        const overlap = (a, b) => a.x < b.x + b.width + gap && b.x < a.x + a.width + gap
+            && a.y < b.y + b.height + gap && b.y < a.y + a.height + gap
+        const placed = []
+        for (const { text, centre } of labels) {
+            const lines = text.split("\n")
+            const label = {
+                text,
+                width: Math.ceil(Math.max(...lines.map(line => metrics.advanceWidth(line)))) + 10,
+                height: Math.ceil(metrics.height) * lines.length + 4
+            }
+            label.x = inside(board.x + centre.x * boardScale, label.width, width)
+            for (let step = 0; Math.abs(step) <= implicitHeight; step = step > 0 ? -step : 1 - step) {
+                label.y = inside(board.y + centre.y * boardScale + step, label.height, implicitHeight)
+                if (!placed.some(other => overlap(label, other))) break
+            }
+            placed.push(label)
+        }
+        return placed
+    }
+
+    objectName: "diagram"
+    visible: gameSize.width > 0
+    implicitHeight: Math.ceil(board.y + board.height + 8)
+    radius: Theme.radius
+    color: Theme.sunken
+
+    Board {
+        id: board
+        objectName: "gameBoard"
+        x: Math.round((diagram.width - width) / 2)
+        y: Theme.gap
+        width: diagram.gameSize.width * diagram.boardScale
+        height: diagram.gameSize.height * diagram.boardScale
+        picture: App.rulesPanel.gameBoard
+    }
+
+    FontMetrics {
+        id: metrics
+        font { family: Theme.font; pixelSize: diagram.width < 400 ? 11 : Theme.smallSize; weight: Font.DemiBold }
+    }
+
+    Repeater {
+        model: diagram.placeLabels(App.rulesPanel.labels)
+
+        Rectangle {
+            required property var modelData
+
+            objectName: "gameLabel"
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            radius: 6
+            color: Theme.accent
+
+            Label {
+                anchors.centerIn: parent
+                text: parent.modelData.text
+                color: Theme.inkOnAccent
+                font: metrics.font
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+// The rules of the game in play: a diagram of its board, then the text.
+import QtQuick
+import QtQuick.Layouts
+import Baize
+
+Sheet {
+    id: sheet
+
+    readonly property QtObject rules: App.rulesPanel
+
+    objectName: "rulesPanel"
+    title: rules.header
+    tall: smallWindow
+    maxWidth: 680
+    maxHeight: 960
+    onCloseClicked: App.CloseRulesPanel()
+
+    ScrollArea {
+        objectName: "rulesContent"
+        spacing: 8
+
+        RulesDiagram {
+            Layout.fillWidth: true
+            rulesArea: Qt.size(sheet.frameWidth, Math.min(sheet.height, sheet.maxHeight))
+        }
+
+        Repeater {
+            model: sheet.rules.rulesContent
+
+            Label {
+                required property var modelData
+
+                objectName: modelData.isHeading ? "heading" : "paragraph"
+                Layout.fillWidth: true
+                Layout.topMargin: modelData.isHeading ? Theme.gap : 0
+                text: modelData.text
+                color: modelData.isHeading ? Theme.accent : Theme.text
+                font.pixelSize: modelData.isHeading ? Theme.headingSize : Theme.bodySize
+                font.weight: modelData.isHeading ? Font.DemiBold : Font.Normal
+                lineHeight: 1.15
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#include "core/game_options.h"
+#include "engine/game_factory.h"
+#include "support/scene_test.h"
+
+namespace baize {
+namespace {
+
+using testing::ElementsAre;
+
+class RulesTest : public SceneTest {
+ protected:
+  // Of the items on the screen with one of these names, in their order.
+  std::vector<QQuickItem*> All(const QStringList& names, const QString& sibling) const {
+    std::vector<QQuickItem*> items;
+    std::ranges::copy_if(Item(sibling).parentItem()->childItems(), std::back_inserter(items),
+                         [&](const QQuickItem* item) { return names.contains(item->objectName()); });
+    return items;
+  }
+
+  std::vector<std::string> ReadRules() {
+    Click("Rules");
+    std::vector<std::string> lines;
+    for (const QQuickItem* item : All({"heading", "paragraph"}, "diagram")) {
+      lines.push_back((item->objectName() + ": " + item->property("text").toString()).toStdString());
+    }
+    Click("rulesPanel/close");
+    return lines;
+  }
+};
+
+TEST_F(RulesTest, TheTextIsPutTogetherFromTheGamesKeys) {
+  Start(PHONE, "Klondike");
+  EXPECT_THAT(ReadRules(),
+              testing::IsSupersetOf({"heading: Goal", "paragraph: Move all the cards to the foundations."}));
+
+  // A key without a text stands for itself.
+  static constexpr std::array<HelpKey, 4> KEYS{"++Alone", "== Sides ", "Stock {NS}, not {OS}.", "++  Still {NS}. "};
+  Game().gameHelpText = KEYS;
+  EXPECT_THAT(ReadRules(),
+              ElementsAre("paragraph: ++Alone", "heading: Sides", "paragraph: Stock left, not right. Still left."));
+  GameOptions::stockRight = true;
+  EXPECT_EQ(ReadRules().back(), "paragraph: Stock right, not left. Still right.");
+  Game().gameHelpText = {};
+  EXPECT_THAT(ReadRules(), ElementsAre());
+}
+
+TEST_F(RulesTest, TheDiagramShowsSlotsAndLabelsAtThreeQuartersOfTheWidth) {
+  // An unknown game has an empty board to build on.
+  Start(UPRIGHT);
+  app->StartPlay("");
+  Settle();
+  const RuleSettings rules;
+  Game().AddStack({10, 6}, Slot::REDEAL, ONE_SPOT, rules);
+  Game().AddStack({110, 6}, Slot::ABSENT, ONE_SPOT, rules);
+  Game().AddStack({210, 6}, RankSlot(KING), ONE_SPOT, rules);
+  Game().AddStack({328, 6}, Slot::BLANK, ONE_SPOT, rules);
+  Game().AddScoreItem({135, 248});
+  Game().AddHelpLabel(help_lbl_stock, 0, 2);
+  Game().AddHelpLabel(help_lbl_lives, 4, 4);
+  Game().AddHelpLabel(help_lbl_cells, 4, 5);
+  app->OpenRulesPanel();
+  Settle();
+
+  const auto slot = [](Slot picture, Point corner) { return PlacedImage{CardImageController::Of(picture), corner}; };
+  EXPECT_THAT(
+      Item("gameBoard").property("picture").value<BoardPicture>().images,
+      ElementsAre(slot(Slot::STOCK_DIAGRAM, {10, 6}), slot(Slot::OUTLINE, {110, 6}), slot(RankSlot(KING), {210, 6})));
+  // 405 units are three quarters of the window, so a unit is a pixel.
+  const QRectF board = AreaOf("gameBoard");
+  EXPECT_EQ(board.size(), QSizeF(405, 311));
+  EXPECT_LE((AreaOf("diagram/Stock").center() - board.topLeft() - QPointF(145.5, 54)).manhattanLength(), 2);
+  EXPECT_LE((AreaOf("diagram/Lives").center() - board.topLeft() - QPointF(135.5, 248)).manhattanLength(), 2);
+  EXPECT_FALSE(Shows("diagram/Cells"));
+}
+
+TEST_F(RulesTest, EveryGamesLabelsAreWholeAndApartOnAPhone) {
+  Start(PHONE);
+  for (const std::string& key : GameFactory::GetAllGames()) {
+    SCOPED_TRACE(key);
+    app->gameController.StartGame(key);
+    app->OpenRulesPanel(0);
+    Advance(FrameLoop::FRAME_TIME);
+    const QRectF plate({}, Item("diagram").size());
+    std::vector<QRectF> labels;
+    for (const QQuickItem* item : All({"gameLabel"}, "gameBoard")) {
+      const QRectF label(item->position(), item->size());
+      EXPECT_TRUE(plate.contains(label));
+      EXPECT_TRUE(std::ranges::none_of(labels, [&](const QRectF& other) { return other.intersects(label); }));
+      labels.push_back(label);
+    }
+    EXPECT_EQ(labels.size(), Game().helpLabels.size());
+  }
+}
+
+}  // namespace
+}  // namespace baize

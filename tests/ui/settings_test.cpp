@@ -1,0 +1,227 @@
+#include "app/progress/game_statistics.h"
+#include "core/game_options.h"
+#include "core/lang_utils.h"
+#include "support/scene_test.h"
+
+namespace baize {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class SettingsTest : public SceneTest {
+ protected:
+  void StartWithGems(int gems, QSize size = WIDE) {
+    Start(size);
+    GameStatistics::userGems = gems;
+    GameStatistics::Flush();
+  }
+
+  void Open() {
+    app->OpenSettingsPanel();
+    Settle();
+  }
+
+  void OpenTab(const QString& tab) {
+    Open();
+    Click(tab);
+  }
+
+  bool IsChecked(const QString& path) const { return Item(path).property("checked").toBool(); }
+
+  std::vector<Sprite> PreviewSprites() const {
+    std::vector<Sprite> sprites;
+    for (const PlacedImage& placed : Item("previewCards").property("picture").value<BoardPicture>().images) {
+      sprites.insert(sprites.end(), {placed.picture.image, placed.picture.suitImage, placed.picture.valueImage});
+    }
+    return sprites;
+  }
+};
+
+TEST_F(SettingsTest, EachSwitchStoresItsOwnOptionAndOnlySomeRebuildTheBoard) {
+  const struct {
+    const char* tab;
+    const char* key;
+    bool& option;
+    bool rebuilds;
+  } switches[] = {{"tab_play", "option_stock_right", GameOptions::stockRight, true},
+                  {"tab_play", "option_mark_done", GameOptions::markDone, true},
+                  {"tab_play", "option_show_drop", GameOptions::showDrop, false},
+                  {"tab_play", "option_tap_move", GameOptions::tapMove, false},
+                  {"tab_play", "option_auto_flip", GameOptions::autoFlip, false},
+                  {"tab_play", "option_show_time", GameOptions::showTime, false},
+                  {"tab_play", "option_live_time", GameOptions::liveTime, true},
+                  {"tab_play", "option_show_stats", GameOptions::showStats, false},
+                  {"tab_general", "option_sound_effects", GameOptions::soundEffects, false}};
+  Start(WIDE);
+  for (const auto& [tab, key, option, rebuilds] : switches) {
+    SCOPED_TRACE(key);
+    const QString text = QString::fromStdString(LangUtils::GetString(key));
+    const bool before = option;
+    bool rebuilt = false;
+    QObject::connect(&*app, &MainController::optionsChanged, [&rebuilt] { rebuilt = true; });
+    OpenTab(tab);
+    EXPECT_EQ(IsChecked(text), before);
+    Click(text);
+    EXPECT_EQ(rebuilt, rebuilds);
+    Restart();
+    EXPECT_EQ(option, !before);
+  }
+}
+
+TEST_F(SettingsTest, TheVolumeIsHeardAndStoredAtOnce) {
+  Start();
+  OpenTab("tab_general");
+  const QRectF slider = AreaOf("soundVolume");
+  Drag(slider.center(), {0, slider.center().y()});
+  EXPECT_EQ(TextOf("soundVolText"), "Volume 0");
+  EXPECT_EQ(headless.audio.volume, 0);
+  Click(slider.center());
+  Restart();
+  EXPECT_EQ(GameOptions::soundVolume, 5);
+}
+
+TEST_F(SettingsTest, ThePreviewFollowsTheChosenStyles) {
+  Start(WIDE);
+  OpenTab("tab_cards");
+  Click("cardValues/3");
+  Click("cardSuits/2");
+  Click("cardBacks/6");
+  EXPECT_THAT(PreviewSprites(), Contains(Sprite{Sprite::Set::VALUE, KING - ACE, 2}));
+  EXPECT_THAT(PreviewSprites(), Contains(Sprite{Sprite::Set::SUIT, 3, 1}).Times(3));
+  EXPECT_THAT(PreviewSprites(), Contains(Sprite{Sprite::Set::BACK, 5}).Times(3));
+  Click("tab_tables");
+  Click("tables/5");
+  EXPECT_EQ(Item("previewArea/table").property("name"), "tables/4_upright");
+  EXPECT_EQ(Item("settingsPanel").property("color"), QColor(app->tableColors[4].color));
+
+  Restart();
+  OpenTab("tab_cards");
+  EXPECT_TRUE(IsChecked("cardValues/3") && IsChecked("cardSuits/2") && IsChecked("cardBacks/6"));
+  EXPECT_FALSE(IsChecked("cardBacks/1"));
+}
+
+TEST_F(SettingsTest, ABoughtTableIsChosenAndStaysBought) {
+  StartWithGems(1000);
+  OpenTab("tab_tables");
+  EXPECT_EQ(TextOf("tables/6/cost"), "1000");
+  Click("tables/6");
+  EXPECT_EQ(TextOf("message"), "Unlock table 6 for 1000 gems?");
+  Click("Yes");
+  EXPECT_TRUE(IsChecked("tables/6"));
+  EXPECT_FALSE(Shows("tables/6/cost"));
+  EXPECT_FALSE(Item("tables/7").isEnabled());
+  EXPECT_EQ(TextOf("settingsPanel/gems"), "0");
+
+  Restart();
+  EXPECT_EQ(GameOptions::tableNum, 5);
+  EXPECT_EQ(GameStatistics::GemsAvailable(), 0);
+  OpenTab("tab_tables");
+  Click("tables/1");
+  Click("tables/6");
+  EXPECT_EQ(GameOptions::tableNum, 5);
+  EXPECT_THAT(GameStatistics::unlockedTables, ElementsAre(5));
+  EXPECT_EQ(GameStatistics::userGemsSpent, 1000);
+}
+
+TEST_F(SettingsTest, NothingIsOfferedOrSoldWithoutTheGems) {
+  StartWithGems(999);
+  OpenTab("tab_cards");
+  Click("cardBacks/7");
+  EXPECT_FALSE(app->msgBoxPanel.IsShown());
+
+  Back();
+  GameStatistics::userGems = 1000;
+  OpenTab("tab_cards");
+  Click("cardBacks/7");
+  // Another installation spends them while the question is open.
+  GameStatistics::UnpackRewards("gemsSpent:1000");
+  Click("Yes");
+  EXPECT_EQ(GameStatistics::GemsAvailable(), 0);
+  EXPECT_THAT(GameStatistics::unlockedCardBacks, ElementsAre());
+  EXPECT_TRUE(IsChecked("cardBacks/1"));
+}
+
+TEST_F(SettingsTest, AnOfferReturnsToThePlaceInTheListWhateverTheAnswer) {
+  StartWithGems(2500, PHONE);
+  OpenTab("tab_cards");
+  const QRectF top = AreaOf("cardBacks");
+  Wheel(AreaOf("optionsArea").center(), 20);
+  const QRectF last = AreaOf("cardBacks/20");
+  Click("cardBacks/20");
+  Click("No");
+  EXPECT_EQ(AreaOf("cardBacks/20"), last);
+  EXPECT_TRUE(IsChecked("cardBacks/1"));
+  EXPECT_FALSE(IsChecked("cardBacks/20"));
+  EXPECT_EQ(GameStatistics::userGemsSpent, 0);
+
+  Click("cardBacks/20");
+  Click("Yes");
+  EXPECT_EQ(AreaOf("cardBacks/20"), last);
+  EXPECT_EQ(GameOptions::cardBackNum, 19);
+  EXPECT_THAT(GameStatistics::unlockedCardBacks, ElementsAre(19));
+  EXPECT_EQ(GameStatistics::GemsAvailable(), 1500);
+
+  Click("settingsPanel/close");
+  Open();
+  EXPECT_EQ(AreaOf("cardBacks"), top);
+}
+
+TEST_F(SettingsTest, AQuickFlickScrollsAndASidewaysDragDoesNot) {
+  Start(PHONE);
+  OpenTab("tab_tables");
+  const QRectF top = AreaOf("tables");
+  const QPointF tile = AreaOf("tables/5").center();
+  Drag(tile, tile + QPointF(120, -4));
+  EXPECT_EQ(AreaOf("tables"), top);
+
+  Press(tile);
+  MoveTo(tile - QPointF(0, 15));
+  MoveTo(tile - QPointF(0, 30));
+  Release(tile - QPointF(0, 30));
+  Settle();
+  EXPECT_LT(AreaOf("tables").y(), top.y() - 30);
+  EXPECT_EQ(GameOptions::tableNum, 0);
+}
+
+TEST_F(SettingsTest, TheLayoutFollowsTheShapeOfTheWindow) {
+  Start({1000, 600});
+  Open();
+  EXPECT_EQ(AreaOf("optionsArea"), QRectF(150, 0, 450, 600));
+  EXPECT_EQ(AreaOf("previewArea"), QRectF(600, 0, 400, 600));
+  Resize({600, 1000});
+  EXPECT_EQ(AreaOf("previewArea"), QRectF(0, 0, 600, 400));
+  EXPECT_EQ(AreaOf("optionsArea"), QRectF(0, 440, 600, 560));
+}
+
+TEST_F(SettingsTest, AChosenLanguageShowsAtOnceAndIsStored) {
+  Start(PHONE);
+  OpenTab("tab_general");
+  Click("language");
+  EXPECT_TRUE(IsChecked("English"));
+  Back();
+  Click("language");
+  Click("Suomi");
+  EXPECT_FALSE(app->langPanel.IsShown());
+  EXPECT_EQ(Item("language/image").property("name"), "flags/fi");
+  EXPECT_EQ(TextOf("tab_general"), LangUtils::GetString("tab_general"));
+
+  Restart();
+  OpenTab("tab_general");
+  Click("language");
+  EXPECT_TRUE(IsChecked("Suomi"));
+  EXPECT_FALSE(IsChecked("English"));
+}
+
+TEST_F(SettingsTest, TheCacheIsClearedOnlyWhenConfirmed) {
+  Start();
+  for (const bool confirmed : {false, true}) {
+    OpenTab("tab_general");
+    Click("Clear cache");
+    Click(confirmed ? "Clear" : "Cancel");
+    EXPECT_EQ(headless.device.cacheCleared, confirmed);
+  }
+}
+
+}  // namespace
+}  // namespace baize
