@@ -1,4 +1,5 @@
 #include "core/game_options.h"
+#include "core/lang_utils.h"
 #include "engine/game_factory.h"
 #include "support/scene_test.h"
 
@@ -75,6 +76,8 @@ TEST_F(RulesTest, TheDiagramShowsSlotsAndLabelsAtThreeQuartersOfTheWidth) {
 
 TEST_F(RulesTest, EveryGamesLabelsAreWholeAndApartOnAPhone) {
   Start(PHONE);
+  // Its words are among the longest.
+  LangUtils::SetLocale("de");
   for (const std::string& key : GameFactory::GetAllGames()) {
     SCOPED_TRACE(key);
     app->gameController.StartGame(key);

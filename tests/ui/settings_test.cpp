@@ -201,15 +201,15 @@ TEST_F(SettingsTest, AChosenLanguageShowsAtOnceAndIsStored) {
   EXPECT_TRUE(IsChecked("English"));
   Back();
   Click("language");
-  Click("Suomi");
+  Click("Deutsch");
   EXPECT_FALSE(app->langPanel.IsShown());
-  EXPECT_EQ(Item("language/image").property("name"), "flags/fi");
-  EXPECT_EQ(TextOf("tab_general"), LangUtils::GetString("tab_general"));
+  EXPECT_EQ(Item("language/image").property("name"), "flags/de");
+  EXPECT_EQ(TextOf("tab_general"), "Allgemein");
 
   Restart();
   OpenTab("tab_general");
   Click("language");
-  EXPECT_TRUE(IsChecked("Suomi"));
+  EXPECT_TRUE(IsChecked("Deutsch"));
   EXPECT_FALSE(IsChecked("English"));
 }
 

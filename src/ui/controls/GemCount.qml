@@ -12,5 +12,9 @@ Row {
     spacing: size / 4
 
     Icon { anchors.verticalCenter: parent.verticalCenter; icon: "gem"; size: count.size * 1.25 }
-    Label { id: number; anchors.verticalCenter: parent.verticalCenter; font { pixelSize: count.size; weight: Font.Bold } }
+    Label {
+        id: number
+        anchors.verticalCenter: parent.verticalCenter
+        font { pixelSize: count.size; weight: Font.Bold }
+    }
 }

@@ -23,7 +23,8 @@ Item {
         opacity: picture.tint.a > 0 ? picture.tint.a : 1
         source: picture.name && width > 0 && height > 0
             ? `image://art/${picture.name}:${picture.cover ? "cover" : "fit"}:`
-                + (picture.tint.a > 0 ? picture.tint.toString().slice(-6) : "") + `:${picture.radius && picture.radius / width}`
+                + (picture.tint.a > 0 ? picture.tint.toString().slice(-6) : "")
+                + `:${picture.radius && picture.radius / width}`
             : ""
     }
 }

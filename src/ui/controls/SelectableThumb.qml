@@ -28,7 +28,8 @@ T.AbstractButton {
         width: thumb.width
         height: Math.round((width - 2 * thumb.imagePadding) / thumb.aspect) + 2 * thumb.imagePadding
         radius: Theme.radius
-        color: thumb.down || thumb.visualFocus ? Theme.pressed : thumb.hovered && thumb.enabled ? Theme.hovered : Theme.sunken
+        color: thumb.down || thumb.visualFocus ? Theme.pressed
+            : thumb.hovered && thumb.enabled ? Theme.hovered : Theme.sunken
         border { color: thumb.checked ? thumb.selectedColor : thumb.deselectedColor; width: thumb.checked ? 3 : 1 }
         Behavior on border.color { ColorAnimation { duration: thumb.speed } }
 

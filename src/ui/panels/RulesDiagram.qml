@@ -14,7 +14,8 @@ Rectangle {
     // Each label stays inside the plate, and gives way to the earlier ones by the least step up or down.
     function placeLabels(labels) {
         const gap = 2
-        const inside = (middle, length, room) => Math.round(Math.max(gap, Math.min(middle - length / 2, room - length - gap)))
+        const inside = (middle, length, room) =>
+            Math.round(Math.max(gap, Math.min(middle - length / 2, room - length - gap)))
         const overlap = (a, b) => a.x < b.x + b.width + gap && b.x < a.x + a.width + gap
             && a.y < b.y + b.height + gap && b.y < a.y + a.height + gap
         const placed = []

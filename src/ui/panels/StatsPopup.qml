@@ -9,8 +9,13 @@ Sheet {
     readonly property QtObject popup: App.statsPopup
 
     component Line: Label { Layout.fillWidth: true }
-    component Choice: Button { Layout.fillWidth: true; Layout.fillHeight: true; Layout.preferredWidth: 1 }
     component Choices: RowLayout { Layout.topMargin: 8; Layout.fillHeight: false; spacing: Theme.gap }
+
+    component Choice: Button {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 200
+        Layout.minimumWidth: implicitWidth
+    }
 
     component Figure: Rectangle {
         property alias text: value.text
@@ -38,7 +43,12 @@ Sheet {
                 wrapMode: Text.NoWrap
                 horizontalAlignment: Text.AlignHCenter
             }
-            Line { id: caption; color: Theme.dimText; font.pixelSize: Theme.smallSize; horizontalAlignment: Text.AlignHCenter }
+            Line {
+                id: caption
+                color: Theme.dimText
+                font.pixelSize: Theme.smallSize
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
     }
 

@@ -34,7 +34,11 @@ ColumnLayout {
             onClicked: tab.settings.ShowAchievements()
         }
         SettingsRow { iconName: "privacy"; text: Texts.get("privacy"); onClicked: tab.settings.ShowPolicyDetail() }
-        SettingsRow { iconName: "clear_cache"; text: Texts.get("clear_cache"); onClicked: tab.settings.ShowClearCacheOption() }
+        SettingsRow {
+            iconName: "clear_cache"
+            text: Texts.get("clear_cache")
+            onClicked: tab.settings.ShowClearCacheOption()
+        }
     }
 
     Heading { Layout.topMargin: Theme.gap; text: Texts.get("settings_sound") }

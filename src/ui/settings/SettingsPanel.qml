@@ -70,7 +70,8 @@ Rectangle {
             target: options.view
             function onContentYChanged() { panel.settings.scrollBar = options.view.contentY }
             function onContentHeightChanged() {
-                if (options.scrollTo > 0) options.view.contentY = Math.min(options.scrollTo, options.view.contentHeight - options.height)
+                if (options.scrollTo > 0)
+                    options.view.contentY = Math.min(options.scrollTo, options.view.contentHeight - options.height)
             }
         }
 

@@ -23,6 +23,11 @@ Rectangle {
     Plate {
         x: preview.width - width - y
         width: height
-        IconButton { objectName: "close"; iconName: "close"; text: Texts.get("close"); onClicked: App.CloseSettingsPanel() }
+        IconButton {
+            objectName: "close"
+            iconName: "close"
+            text: Texts.get("close")
+            onClicked: App.CloseSettingsPanel()
+        }
     }
 }

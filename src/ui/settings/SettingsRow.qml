@@ -23,7 +23,14 @@ T.Button {
 
         Icon { id: icon }
         Label { Layout.fillWidth: true; text: row.text }
-        Picture { id: image; objectName: "image"; visible: name !== ""; implicitWidth: 36; implicitHeight: 24; radius: 4 }
+        Picture {
+            id: image
+            objectName: "image"
+            visible: name !== ""
+            implicitWidth: 36
+            implicitHeight: 24
+            radius: 4
+        }
         Icon { icon: "chevron_right"; size: 18; opacity: 0.6 }
     }
 }

@@ -20,7 +20,12 @@ T.Slider {
         radius: height / 2
         color: Theme.faintText
 
-        Rectangle { width: slider.handle.x + slider.handle.width / 2; height: parent.height; radius: parent.radius; color: Theme.accent }
+        Rectangle {
+            width: slider.handle.x + slider.handle.width / 2
+            height: parent.height
+            radius: parent.radius
+            color: Theme.accent
+        }
     }
 
     handle: Rectangle {
