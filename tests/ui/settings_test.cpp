@@ -1,7 +1,10 @@
+#include "app/online/online_link.h"
 #include "app/progress/game_statistics.h"
 #include "core/game_options.h"
 #include "core/lang_utils.h"
+#include "platform/desktop/sqlite/embedded_services.h"
 #include "support/scene_test.h"
+#include "support/temporary_folder.h"
 
 namespace baize {
 namespace {
@@ -211,6 +214,36 @@ TEST_F(SettingsTest, AChosenLanguageShowsAtOnceAndIsStored) {
   Click("language");
   EXPECT_TRUE(IsChecked("Deutsch"));
   EXPECT_FALSE(IsChecked("English"));
+}
+
+TEST_F(SettingsTest, TheOnlineServicesBringTheirRowsAndTheHiddenCode) {
+  Start(UPRIGHT, "Klondike");
+  OpenTab("tab_general");
+  EXPECT_FALSE(Shows("Sign in") || Shows("Achievements"));
+  Back();
+
+  const TemporaryFolder folder;
+  EmbeddedServices embedded({.folder = folder.path, .player = "ann"}, headless.platform, app->serviceSheets);
+  const OnlineLink link(*app, embedded.Interfaces());
+  embedded.Settle();
+  Settle();
+  Open();
+  Click("Sign in");
+  EXPECT_TRUE(app->socialPanel.IsOpen());
+  Back();
+  Click("Achievements");
+  EXPECT_TRUE(Shows("achievements"));
+  Back();
+  Back();
+
+  // The advertising service has had the time to start.
+  embedded.Settle();
+  Click("Menu");
+  Click("Statistics");
+  Click("Reset");
+  Type(QString::fromUtf8(build_settings::ADVERT_TEST_CODE));
+  Click("ok");
+  EXPECT_TRUE(Shows("adInspector"));
 }
 
 TEST_F(SettingsTest, TheCacheIsClearedOnlyWhenConfirmed) {
