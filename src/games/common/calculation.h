@@ -14,8 +14,7 @@ RuleSettings CalculationFoundation();
 
 // Gives the piles the slot pictures of `firstRank` and the ranks above it, in turn.
 void ShowRisingRanks(PileRange piles, int firstRank);
-// Starts the foundations with the Ace of clubs, the Two of diamonds and so on. Answers the rest of that pack,
-// unshuffled.
+// Starts them with the Ace of clubs, the Two of diamonds and so on. Answers the rest of that pack, unshuffled.
 Pile StartCalculation(PileRange foundations);
 
 }  // namespace baize::games

@@ -1,5 +1,4 @@
-// Games in which each turned card is played to a foundation, or parked on a holding pile that it can leave only for
-// one.
+// Games in which each turned card is played, or parked on a holding pile that it can leave only for a foundation.
 #pragma once
 
 #include "engine/card_game.h"
