@@ -5,7 +5,7 @@
 #include "core/lang_utils.h"
 #include "engine/deck.h"
 #include "games/catalogue.h"
-#include "replay/legal_moves.h"
+#include "replay/random_player.h"
 #include "support/game_test.h"
 
 namespace baize {
@@ -29,24 +29,6 @@ class Sweep : public GameTest, public testing::WithParamInterface<std::string> {
   }
 
   int Draw(size_t count) { return static_cast<int>(random() % count); }
-
-  // A legal move, a tap on a pile or a label, or a drag between any two piles.
-  void TouchAtRandom() {
-    CardGame& game = Game();
-    const int kind = Draw(8);
-    const std::vector<LegalMove> moves = kind < 3 ? FindLegalMoves(game) : std::vector<LegalMove>{};
-    const Pile& pile = Stack(Draw(game.Stacks().Count()));
-    if (!moves.empty()) {
-      DragCard(screen, moves[Draw(moves.size())]);
-    } else if (kind == 3 && !pile.IsEmpty()) {
-      DragCard(screen, {pile.index, Draw(pile.GetSize()), Draw(game.Stacks().Count())});
-    } else if (kind == 4 && !game.scoreItems.empty()) {
-      screen.PointerDown(game.scoreItems[Draw(game.scoreItems.size())].centre);
-    } else if (const auto point = FindTouchPoint(game, pile)) {
-      screen.PointerDown(*point);
-    }
-    screen.PointerUp();
-  }
 
   // How often each card is on the board.
   std::map<std::pair<Suit, int>, int> CountCards() const {
@@ -72,7 +54,7 @@ class Sweep : public GameTest, public testing::WithParamInterface<std::string> {
     auto previous = WholeTable();
     for (int touch = 0; touch < TOUCHES_PER_LAYOUT && !GameState::finished; ++touch) {
       const int position = GameState::currSeq;
-      TouchAtRandom();
+      player.Touch();
       if (GameState::currSeq == position) continue;
       for (const auto& [card, count] : CountCards()) ASSERT_LE(count, dealtCards[card]) << "a card from nowhere";
 
@@ -91,6 +73,7 @@ class Sweep : public GameTest, public testing::WithParamInterface<std::string> {
   }
 
   std::minstd_rand random;
+  RandomPlayer player{screen};
 };
 
 TEST_P(Sweep, UndoRedoAndResumeGiveBackThePosition) {
@@ -124,7 +107,7 @@ TEST_P(Sweep, SurvivesPositionsThatPlayCannotReach) {
     }
     Game().UpdateCardImages();
     const int cards = Game().Stacks().CountCards();
-    for (int touch = 0; touch < TOUCHES_PER_LAYOUT / 4; ++touch) TouchAtRandom();
+    for (int touch = 0; touch < TOUCHES_PER_LAYOUT / 4; ++touch) player.Touch();
     screen.Hint();
     screen.StartAutoComplete();
     headless.Advance(Millis(2000));

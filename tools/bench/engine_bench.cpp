@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 #include <vector>
 
 #include "core/game_options.h"
@@ -11,7 +10,7 @@
 #include "games/catalogue.h"
 #include "platform/desktop/sqlite/sqlite_preferences.h"
 #include "platform/headless.h"
-#include "replay/legal_moves.h"
+#include "replay/random_player.h"
 #include "support/temporary_folder.h"
 
 namespace baize {
@@ -26,21 +25,19 @@ class StoredTable {
     screen.onChanged = [this] { toolbar.UpdateButtons(); };
   }
 
-  // The milliseconds of so many actions in a row, each from its press to its committed position.
-  std::vector<double> TimeActions(const std::string& game, size_t count) {
-    constexpr int PATIENCE = 500;
+  // The milliseconds of those of so many random touches that saved a position, each from its press to the commit.
+  std::vector<double> TimeActions(const std::string& game, int touches) {
     std::vector<double> times;
-    screen.StartGame(game, DealKind::PLAY, random());
-    for (int fruitless = 0; times.size() < count; ++fruitless) {
-      if (GameState::finished || fruitless > PATIENCE) {
-        screen.StartGame(game, DealKind::PLAY, random());
-        fruitless = 0;
-      }
+    uint64_t seed = 0;
+    screen.StartGame(game, DealKind::PLAY, seed);
+    for (int i = 0; i < touches; ++i) {
+      if (GameState::finished) screen.StartGame(game, DealKind::PLAY, ++seed);
       const int before = GameState::currSeq;
-      const double time = TimeRandomAction();
-      if (GameState::currSeq == before) continue;
-      times.push_back(time);
-      fruitless = 0;
+      const std::function<void()> touch = player.ChooseTouch();
+      const auto start = std::chrono::steady_clock::now();
+      touch();
+      const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+      if (GameState::currSeq != before) times.push_back(time.count());
     }
     return times;
   }
@@ -52,38 +49,24 @@ class StoredTable {
   GameController screen{host};
 
  private:
-  double TimeRandomAction() {
-    CardGame& game = *screen.Game();
-    const std::vector<LegalMove> moves = FindLegalMoves(game);
-    const int touched = static_cast<int>(random() % game.Stacks().Count());
-    const auto start = std::chrono::steady_clock::now();
-    if (!moves.empty() && random() % 2 == 0) {
-      DragCard(screen, moves[random() % moves.size()]);
-    } else if (const auto point = FindTouchPoint(game, game.Stack(touched))) {
-      screen.PointerDown(*point);
-      screen.PointerUp();
-    }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-
   GameToolbarController toolbar{screen};
-  std::minstd_rand random;
+  RandomPlayer player{screen};
 };
 
 double Percentile(std::span<const double> times, size_t percent) {
   std::vector<double> sorted(times.begin(), times.end());
   std::ranges::sort(sorted);
-  return sorted[sorted.size() * percent / 100];
+  return sorted.empty() ? 0 : sorted[sorted.size() * percent / 100];
 }
 
 void LongGameOfKlondike(benchmark::State& state) {
   StoredTable table;
   while (state.KeepRunning()) {
-    const std::vector<double> times = table.TimeActions("Klondik1", 2040);
+    const std::vector<double> times = table.TimeActions("Klondik1", 60'000);
     state.counters["median_ms"] = Percentile(times, 50);
     state.counters["p99_ms"] = Percentile(times, 99);
     state.counters["at_move_20_ms"] = Percentile(std::span(times).first(40), 50);
-    state.counters["at_move_2000_ms"] = Percentile(std::span(times).last(40), 50);
+    state.counters["at_move_2000_ms"] = Percentile(std::span(times).subspan(1980, 40), 50);
   }
 }
 BENCHMARK(LongGameOfKlondike)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -93,7 +76,7 @@ void MoveInTheSlowestGame(benchmark::State& state) {
   while (state.KeepRunning()) {
     std::pair<double, std::string> slowest;
     for (const std::string& game : GameFactory::GetAllGames()) {
-      slowest = std::max(slowest, {Percentile(table.TimeActions(game, 100), 50), game});
+      slowest = std::max(slowest, {Percentile(table.TimeActions(game, 3000), 50), game});
     }
     state.counters["median_ms"] = slowest.first;
     state.SetLabel(slowest.second);
@@ -110,7 +93,7 @@ BENCHMARK(DealSpider4)->Unit(benchmark::kMillisecond);
 
 void RebuildSpider4(benchmark::State& state) {
   StoredTable table;
-  table.TimeActions("Spider4", 50);
+  table.TimeActions("Spider4", 200);
   while (state.KeepRunning()) {
     table.headless.Advance(Millis(1));
     table.screen.RefreshDisplay();

@@ -28,7 +28,7 @@ class Shamrocks final : public FanGame {
 
   static void SinkKings(Pile& fan) {
     std::vector<Card> cards(fan.Cards().begin(), fan.Cards().end());
-    std::ranges::stable_partition(cards, [](Card card) { return card.value == KING; });
+    std::stable_partition(cards.begin(), cards.end(), [](Card card) { return card.value == KING; });
     fan.Delete(fan.GetSize());
     for (const Card card : cards) fan.Add(card);
   }

@@ -10,7 +10,7 @@ constexpr int CRESCENT_SHUFFLES = 3;
 void BringBottomToTop(Pile& pile) {
   if (pile.IsEmpty()) return;
   std::vector<Card> cards(pile.Cards().begin(), pile.Cards().end());
-  std::ranges::rotate(cards, cards.begin() + 1);
+  std::rotate(cards.begin(), cards.begin() + 1, cards.end());
   pile.Delete(pile.GetSize());
   for (const Card card : cards) pile.Add(card);
 }

@@ -37,7 +37,7 @@ class Clock final : public CardGame {
 
   static void Tuck(Pile& pile) {
     std::vector<Card> cards(pile.Cards().begin(), pile.Cards().end());
-    std::ranges::rotate(cards, cards.end() - 1);
+    std::rotate(cards.begin(), cards.end() - 1, cards.end());
     pile.Delete(pile.GetSize());
     for (const Card card : cards) pile.Add(card);
     pile.TurnTop(Face::UP);

@@ -16,7 +16,7 @@ class Bristol final : public CardGame {
 
   static void SinkKings(Pile& pile) {
     std::vector<Card> cards(pile.Cards().begin(), pile.Cards().end());
-    std::ranges::stable_partition(cards, [](Card card) { return card.value == KING; });
+    std::stable_partition(cards.begin(), cards.end(), [](Card card) { return card.value == KING; });
     pile.Clear();
     for (const Card card : cards) pile.Add(card);
   }
