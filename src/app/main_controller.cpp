@@ -23,6 +23,7 @@ MainController::~MainController() { gameController.StopGame(); }
 
 void MainController::StartPlay(std::string_view gameName, DealKind kind) {
   const std::string key(gameName);
+  thumbNailGenerator.StopExportGameList();
   gameController.StopGame();
   SetPlaying(true);
   if (!key.empty() && GameState::gameName == key && !GameState::finished) {
@@ -55,6 +56,7 @@ void MainController::CloseGame() {
   CloseGamePopup();
   gameController.StopGame();
   SetPlaying(false);
+  thumbNailGenerator.StartExportGameList();
 }
 
 void MainController::ExitApplication() { Platform::Current().device.Quit(); }

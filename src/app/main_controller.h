@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/frame_rate.h"
+#include "app/list/content_area.h"
+#include "app/list/game_list_controller.h"
+#include "app/list/thumb_nail_generator.h"
 #include "app/load_controller.h"
 #include "app/online/sheet_stack.h"
 #include "app/online/social_controller.h"
@@ -33,6 +36,8 @@ class MainController final : public QObject {
   Q_PROPERTY(QString tableColor2 READ TableColor2 NOTIFY optionsChanged)
 
   Q_PROPERTY(QObject* frameRate READ FrameRateLink CONSTANT)
+  Q_PROPERTY(QObject* contentArea READ ContentAreaLink CONSTANT)
+  Q_PROPERTY(QObject* gameList READ GameListLink CONSTANT)
   Q_PROPERTY(QObject* playScreen READ PlayScreenLink CONSTANT)
   Q_PROPERTY(QObject* gamePopup READ GamePopupLink CONSTANT)
   Q_PROPERTY(QObject* statsPopup READ StatsPopupLink CONSTANT)
@@ -105,6 +110,10 @@ class MainController final : public QObject {
   GameController gameController{gameHost};
   PlayScreen playScreen{gameController};
 
+  GameListController gameList;
+  ThumbNailGenerator thumbNailGenerator{gameList};
+  ContentArea contentArea{*this};
+
   GamePopup gamePopup;
   StatsPopup statsPopup;
   SettingsController settingsPanel;
@@ -124,6 +133,8 @@ class MainController final : public QObject {
   QString TableColor() const { return tableColors[TableNum()].color; }
   QString TableColor2() const { return tableColors[TableNum()].color2; }
   QObject* FrameRateLink() { return &frameRate; }
+  QObject* ContentAreaLink() { return &contentArea; }
+  QObject* GameListLink() { return &gameList; }
   QObject* PlayScreenLink() { return &playScreen; }
   QObject* GamePopupLink() { return &gamePopup; }
   QObject* StatsPopupLink() { return &statsPopup; }

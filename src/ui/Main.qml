@@ -17,7 +17,7 @@ Rectangle {
         Component.onCompleted: if (visible) source = scene
     }
 
-    Page { scene: "list/GameList.qml"; visible: !App.playing }
+    Page { scene: "list/ContentArea.qml"; visible: !App.playing }
     Page { scene: "play/PlayScreen.qml"; visible: App.playing }
 
     // The celebration goes on behind the won view.

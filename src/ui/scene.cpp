@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QStyleHints>
 
+#include "ui/list/thumbnail.h"
 #include "ui/pictures/art.h"
 #include "ui/pictures/art_provider.h"
 
@@ -31,6 +32,8 @@ Scene::Scene(AppWindow& window, MainController& controller) : window(window) {
     controller.gameController.SetActive(visibility != QWindow::Hidden && visibility != QWindow::Minimized);
   });
   QObject::connect(&controller, &MainController::languageChanged, &engine, &QQmlEngine::retranslate);
+
+  controller.thumbNailGenerator.paint = Thumbnail::Paint;
 
   engine.addImportPath(":/");
   engine.addImageProvider("art", new ArtProvider);

@@ -102,6 +102,7 @@ def main():
         write(f"icons/{name}", 24, 24, rounded(stroke(path, WHITE, 1.9), *solids))
     points = star(5, 9.6, 4.7)
     write("icons/star", 24, 24, rounded(place(12, 12.8, fill(points, WHITE), stroke(points, WHITE, 1.9))))
+    write("icons/star_outline", 24, 24, rounded(place(12, 12.8, stroke(points, WHITE, 1.6, .35))))
     write("icons/trophy", 48, 48, *trophy())
     write("icons/gem", 48, 48, *gem())
     for level, (name, colour) in enumerate(DIFFICULTIES.items(), start=1):

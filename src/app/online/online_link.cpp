@@ -33,6 +33,8 @@ OnlineLink::OnlineLink(MainController& app, const OnlineServices& online) : app(
   };
   social.LoadProgressData(OnProgressDataLoaded);
   social.LoadRewardsData(OnRewardsDataLoaded);
+  // The list depends on a remote value.
+  app.contentArea.UpdateDisplay();
 }
 
 OnlineLink::~OnlineLink() {
@@ -40,7 +42,7 @@ OnlineLink::~OnlineLink() {
   Achievement::reportScore = nullptr;
 }
 
-void OnlineLink::UpdateButtons() {}
+void OnlineLink::UpdateButtons() { app.contentArea.UpdateButtons(); }
 
 void OnlineLink::RefreshSignIn() { emit app.socialPanel.changed(); }
 

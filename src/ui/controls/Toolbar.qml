@@ -1,4 +1,4 @@
-// A strip along the left or the bottom edge. A press anywhere on it goes to the nearest of its buttons.
+// A strip along an edge of the window. A press anywhere on it goes to the nearest of its buttons.
 import QtQuick
 import Baize
 
@@ -11,6 +11,8 @@ Rectangle {
     // The children that the controller knows, in the order of their numbers.
     property list<Item> targets: strip.children
     property bool vertical: false
+    // At the right or the top edge, instead of the left or the bottom.
+    property bool farEdge: false
     readonly property int count: strip.children.length
     // The size of one child.
     readonly property int cellWidth: vertical ? width : Math.min(112, width / count)
@@ -24,7 +26,8 @@ Rectangle {
     color: Qt.alpha(Theme.deep, 0.82)
 
     Rectangle {
-        x: toolbar.vertical ? toolbar.width - 1 : 0
+        x: toolbar.vertical && !toolbar.farEdge ? toolbar.width - 1 : 0
+        y: !toolbar.vertical && toolbar.farEdge ? toolbar.height - 1 : 0
         width: toolbar.vertical ? 1 : toolbar.width
         height: toolbar.vertical ? toolbar.height : 1
         color: Theme.raised

@@ -1,3 +1,110 @@
+// The three sections of games in one scrolling page. The filter bar scrolls with them until it reaches the top, and
+// stays pinned there.
 import QtQuick
+import QtQuick.Templates as T
+import Baize
 
-Item {}
+Item {
+    id: list
+
+    readonly property QtObject games: App.gameList
+    readonly property int margin: width < 600 ? 8 : 20
+    readonly property int fullWidth: width - 2 * margin
+    readonly property int leastCellWidth: 150
+    // In which a thumbnail has its full size.
+    readonly property int fullCellWidth: 232
+    readonly property int columns: {
+        const most = Math.max(2, Math.floor(fullWidth / leastCellWidth))
+        // Up to six, so that the top games stand in one row; more only when the cells would outgrow their thumbnails.
+        return Math.min(most, Math.max(6, Math.ceil(fullWidth / fullCellWidth)))
+    }
+    readonly property int cellWidth: fullWidth / columns
+    readonly property int cellHeight: Math.min(cellWidth, fullCellWidth) * (games.hideAllStars ? 150 : 180) / 150
+    // How far a new star has turned from white to gold.
+    property real starFade: 1
+
+    NumberAnimation on starFade { running: list.games.hasNewStar && list.visible; from: 0; to: 1; duration: 2000 }
+
+    Connections {
+        target: list.games
+        function onPageTurned() {
+            view.cancelFlick()
+            view.contentY = filterPlace.y
+        }
+    }
+
+    component SectionLabel: Label {
+        x: 6
+        width: list.fullWidth - 2 * x
+        height: 36
+        font { pixelSize: Theme.headingSize; weight: Font.Bold }
+    }
+
+    component Section: GameGrid {
+        page: list
+        viewTop: view.contentY - y
+        width: list.fullWidth
+    }
+
+    Flickable {
+        id: view
+        objectName: "gameList"
+        anchors.fill: parent
+        // However few games match, the filter bar can stay at the top, where the player is typing.
+        contentHeight: Math.max(sections.height + list.margin, filterPlace.y + height)
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        pixelAligned: true
+        clip: true
+        onContentYChanged: list.games.OnScroll()
+        T.ScrollBar.vertical: ThinBar { parent: list; x: list.width - width + 2; z: 1; height: list.height }
+
+        WheelScroll { view: view }
+
+        Column {
+            id: sections
+            x: list.margin
+
+            Masthead { x: 6; width: list.fullWidth - 2 * x; roomy: list.width >= 600 && list.height >= 600 }
+
+            SectionLabel { text: Texts.get("last_played"); visible: lastPlayed.count > 0 }
+            Section {
+                id: lastPlayed
+                objectName: "lastPlayed"
+                entries: list.games.lastPlayedEntries.slice(0, columns)
+            }
+            Item { width: 1; height: Theme.gap; visible: lastPlayed.count > 0 }
+
+            SectionLabel { text: Texts.get("top_games") }
+            Section {
+                objectName: "topGames"
+                entries: list.games.topGamesEntries
+                // Six games leave no gap in any of these.
+                columns: [6, 3, 2].find(number => number <= list.columns)
+                columnsFirst: true
+            }
+            Item { width: 1; height: Theme.gap }
+
+            SectionLabel { text: Texts.get("all_games") }
+            Item { id: filterPlace; width: 1; height: filterBar.height }
+            Section { id: allGames; objectName: "allGames"; entries: list.games.allGamesEntries }
+            Label {
+                width: list.fullWidth
+                objectName: "noMatch"
+                padding: 32
+                visible: allGames.count === 0
+                text: Texts.get("filter_no_match")
+                color: Theme.dimText
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+
+        FilterBar {
+            id: filterBar
+            y: Math.max(filterPlace.y, view.contentY)
+            width: list.width
+            padding: list.margin + 6
+            pinned: y > filterPlace.y
+        }
+    }
+}
