@@ -250,7 +250,7 @@ TEST_F(OnlineTest, NothingIsRecordedWithoutConsent) {
 
 TEST_F(OnlineTest, TheHiddenCodeInTheFilterOpensTheInspector) {
   Launch("desk");
-  Wait();
+  Resize(WIDE);
   Click("filter");
   Type(QString::fromUtf8(build_settings::FILTER_ADVERT_TEST_CODE));
   Wait();
