@@ -20,7 +20,9 @@ class FullList : public OffscreenApp {
   }
 };
 
-QSize WindowSize(const benchmark::State& state) { return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}; }
+QSize WindowSize(const benchmark::State& state) {
+  return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
 
 void WindowSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Args({540, 960})->Args({1920, 1080})->Iterations(240)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,8 @@ namespace baize {
 namespace {
 
 // By win-rate class.
-constexpr std::array DIFFICULTIES{"", "difficulty_very_hard", "difficulty_hard", "difficulty_medium", "difficulty_easy", "difficulty_very_easy"};
+constexpr std::array DIFFICULTIES{
+    "", "difficulty_very_hard", "difficulty_hard", "difficulty_medium", "difficulty_easy", "difficulty_very_easy"};
 
 }  // namespace
 

@@ -23,10 +23,13 @@ Millis Now() { return Platform::Current().clock.EngineTime(); }
 
 }  // namespace
 
-GameListController::GameListController() : sortedGames(GameFactory::GetAllGames(GameFactory::Order::DISPLAY_NAME)) { UpdateDisplay(); }
+GameListController::GameListController() : sortedGames(GameFactory::GetAllGames(GameFactory::Order::DISPLAY_NAME)) {
+  UpdateDisplay();
+}
 
 void GameListController::UpdateDisplay() {
-  hideAllStars = RemoteConfig::GetConfigBool(RemoteConfig::HIDE_STARS, /*defaultVal=*/true) && !GameStatistics::anyGameWon;
+  hideAllStars =
+      RemoteConfig::GetConfigBool(RemoteConfig::HIDE_STARS, /*defaultVal=*/true) && !GameStatistics::anyGameWon;
   newStars = std::exchange(GameStatistics::gamesJustWon, {});
   lastPlayedEntries.clear();
   for (const std::string& key : GameOptions::GetRecentSet()) lastPlayedEntries.push_back(Entry(key));

@@ -24,7 +24,8 @@ class GameListController final : public QObject {
   Q_PROPERTY(int selectedPage MEMBER selectedPage NOTIFY allGamesChanged)
 
  public:
-  static constexpr std::array<std::string_view, 6> topGames{"Klondik1", "Klondike", "Freecell", "Pyramid", "Spider1", "Tri Peaks"};
+  static constexpr std::array<std::string_view, 6> topGames{"Klondik1", "Klondike", "Freecell",
+                                                            "Pyramid",  "Spider1",  "Tri Peaks"};
   static constexpr int GAMES_PER_PAGE = 50;
 
   GameListController();
