@@ -28,6 +28,10 @@ void AddUpAndDownRow(Board& board, int x, int pitch, const RuleSettings& rules) 
 
 RuleSettings OpenWithoutTwins() { return OpenFoundation().DropIf(NoTwinStart(EIGHT_FOUNDATIONS)); }
 
+bool StartsAnyOf(PileRange foundations, Card card) {
+  return std::ranges::any_of(foundations, [card](const Pile& pile) { return pile.BottomCard().IsTwinOf(card); });
+}
+
 Pile DealAcesAndKings(Board& board) {
   StartWithRank(board.Stacks(FROM_ACES), ACE);
   StartWithRank(board.Stacks(FROM_KINGS), KING);

@@ -17,6 +17,8 @@ void AddUpAndDownFoundations(Board& board, const Places& up, const Places& down,
 void AddUpAndDownRow(Board& board, int x, int pitch, const RuleSettings& rules);
 // Their usual rules: the top card may be taken back, and no two start with the same card.
 RuleSettings OpenWithoutTwins();
+// Whether the twin of the card lies at the bottom of one of the foundations.
+bool StartsAnyOf(PileRange foundations, Card card);
 // Starts them with their Aces and Kings, and answers the rest of two packs, shuffled.
 Pile DealAcesAndKings(Board& board);
 

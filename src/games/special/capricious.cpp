@@ -1,4 +1,3 @@
-#include "engine/lifted_cards.h"
 #include "games/common/fours.h"
 #include "games/common/game.h"
 #include "games/common/two_way_foundations.h"
@@ -8,6 +7,7 @@ namespace {
 
 // Capricious: one touch deals the whole stock onto twelve piles, and what fits a foundation goes there on the way.
 class Capricious final : public CardGame {
+  static constexpr PileGroup FROM_ACES{0, 3};
   static constexpr PileGroup WORKING{8, 19};
   static constexpr int STOCK = 20;
   static constexpr int REDEALS = 2;
@@ -34,14 +34,21 @@ class Capricious final : public CardGame {
     }
 
     static bool PlayToFoundation(CardGame& game, Pile& stock) {
-      stock.TurnTop(Face::UP);
-      LiftedCards card(game, stock, 1);
       for (Pile& foundation : game.Stacks(EIGHT_FOUNDATIONS)) {
-        if (!card.CanDropOn(foundation)) continue;
-        card.PlaceOn(foundation);
+        if (!ValidFoundation(game, foundation, stock.TopCard())) continue;
+        stock.MoveTop(foundation);
         return true;
       }
       return false;
+    }
+
+    // Unlike a drop, the deal goes by suit and rank alone, whichever way up the cards lie.
+    static bool ValidFoundation(const CardGame& game, const Pile& foundation, Card card) {
+      const bool upward = FROM_ACES.Contains(foundation);
+      if (foundation.IsEmpty()) {
+        return card.value == (upward ? ACE : KING) && !StartsAnyOf(game.Stacks(EIGHT_FOUNDATIONS), card);
+      }
+      return Sequence{upward ? Direction::UP : Direction::DOWN, Suits::SAME}.Follows(card, foundation.TopCard());
     }
 
     static ClickResult Gather(CardGame& game, Pile& stock) {

@@ -23,10 +23,15 @@ class LittleBillee final : public BuildingGame {
                                        help_stk_collect_shuffle,
                                        help_stk_st_helena_3};
 
+  // The foundation that the card comes from counts too.
+  static bool HasNoTwinStarted(const DropAttempt& drop) {
+    return !StartsAnyOf(drop.game.Stacks(EIGHT_FOUNDATIONS), drop.card);
+  }
+
   void AddGameItems() override {
     UpdateReqSize(1100, 561);
     gameHelpText = helpText;
-    AddUpAndDownRow(*this, 224, 83, OpenWithoutTwins());
+    AddUpAndDownRow(*this, 224, 83, OpenFoundation().DropIf(WhenEmpty(HasNoTwinStarted)));
     AddPiles(Grid{.count = 24, .columns = 8, .x = 12, .y = 126, .pitchX = 136, .pitchY = 108}, Slot::ABSENT, East(3),
              TopCardOnly(), help_lbl_working_stacks);
     AddPiles(Row{.count = 8, .x = 224, .y = 456, .pitch = 83}, Slot::OUTLINE, ONE_SPOT, Cell(), help_lbl_cells);
