@@ -12,7 +12,7 @@ DocumentDatabase::Path UserPath(const std::string& userId) { return {.group = "u
 
 }  // namespace
 
-void Database::GetUserProperty(const std::string& userId, std::string_view key, Value defaultValue,
+void Database::GetUserProperty(const std::string& userId, std::string_view key, const Value& defaultValue,
                                const std::function<void(const std::optional<Value>&)>& done) {
   if (documents == nullptr || userId.empty() || key.empty()) return done(std::nullopt);
   AddToQueue(userId, [this, key = std::string(key), defaultValue, done](std::optional<Fields> fields) {

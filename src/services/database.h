@@ -18,7 +18,7 @@ class Database {
   explicit Database(DocumentDatabase* documents) : documents(documents) {}
 
   // Answers the default when the document or the field is missing, and none on failure.
-  void GetUserProperty(const std::string& userId, std::string_view key, Value defaultValue,
+  void GetUserProperty(const std::string& userId, std::string_view key, const Value& defaultValue,
                        const std::function<void(const std::optional<Value>&)>& done);
   // Sets these fields and keeps the others. A failure is reported nowhere.
   void SaveUser(const std::string& userId, Fields newUserData);

@@ -64,7 +64,8 @@ void RewardItem::SpawnAtTop(Size area) {
   // What has no weight may as well rise from the bottom.
   if (style.accel.y == 0 && RandomInt(2) == 1) vel.y = -vel.y;
   const int spread = static_cast<int>(style.bounce == Bounce::All ? area.width / 2 : area.width);
-  pos.x = (area.width - style.size.width) / 2 + (RandomInt(spread) - spread / 2);
+  const int offCentre = RandomInt(spread) - spread / 2;
+  pos.x = (area.width - style.size.width) / 2 + offCentre;
   pos.y = vel.y > 0 ? -style.size.height : area.height;
 }
 
@@ -131,7 +132,8 @@ void RewardItem::CheckBounce(Size area) {
     return;
   }
   // Each bounce costs a fifth of the speed, and what lands too slowly falls through the floor.
-  if (vel.y > 3 * style.targetSpeed / 2) vel.y = vel.y * -4 / 5;
+  const int leastSpeed = 3 * style.targetSpeed / 2;
+  if (vel.y > leastSpeed) vel.y = vel.y * -4 / 5;
   skipBounce = vel.y >= 0;
 }
 

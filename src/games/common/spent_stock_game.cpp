@@ -13,7 +13,7 @@ void SpentStockGame::AddSpentStockBoard(int rows, Drop builds) {
 void SpentStockGame::AddItemContents() { DealOut(MakeDeck(), {.eachWorking = 1}); }
 
 void SpentStockGame::PostAction(GameAction action) {
-  CardGame::PostAction(action);
+  BuildingGame::PostAction(action);
   RefillSpaces(*this, working, {stock});
 }
 

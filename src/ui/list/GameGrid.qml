@@ -30,7 +30,8 @@ Item {
             required property int index
             readonly property int row: grid.columnsFirst ? index % grid.rows : index / grid.columns
             readonly property int column: grid.columnsFirst ? index / grid.rows : index % grid.columns
-            readonly property var entry: row >= grid.firstRowInView && row <= grid.lastRowInView ? grid.entries[index] : undefined
+            readonly property bool inView: grid.page.laidOut && row >= grid.firstRowInView && row <= grid.lastRowInView
+            readonly property var entry: inView ? grid.entries[index] : undefined
 
             x: column * width
             y: row * height

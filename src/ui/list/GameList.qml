@@ -22,6 +22,13 @@ Item {
     readonly property int cellHeight: Math.min(cellWidth, fullCellWidth) * (games.hideAllStars ? 150 : 180) / 150
     // How far a new star has turned from white to gold.
     property real starFade: 1
+    // Until then every section lies at the top, and would make cells that are not in view.
+    property bool laidOut: false
+
+    Component.onCompleted: {
+        sections.forceLayout()
+        laidOut = true
+    }
 
     NumberAnimation on starFade { running: list.games.hasNewStar && list.visible; from: 0; to: 1; duration: 2000 }
 

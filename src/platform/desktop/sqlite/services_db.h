@@ -15,7 +15,7 @@
 
 #include "platform/clock.h"
 
-namespace SQLite {
+namespace SQLite {  // NOLINT(readability-identifier-naming): the library's name
 class Database;
 }
 
