@@ -5,6 +5,7 @@ namespace {
 
 // Eight by Eight: eight piles of eight, and a stock that is turned in threes, then in twos, then singly.
 class EightByEight final : public ThievesGame {
+  static constexpr int WASTE = 8;
   static constexpr int PASSES = 3;
   static constexpr int UPRIGHT_DEPTH = 15;
   static constexpr std::array helpText{help_objective,         help_obj_all_to_foundations,
@@ -16,10 +17,19 @@ class EightByEight final : public ThievesGame {
 
   // Cards that make no full group are turned one at a time.
   struct StockRules final : CardRules {
-    ClickResult DoClick(CardGame& game, Pile& stock, int pos, int num) override {
-      if (num == 0 || stock.IsEmpty()) return CardRules::DoClick(game, stock, pos, num);
-      const int group = std::max(PASSES - stock.dealCount, 1);
-      stock.Move(game.Stack(discards.front()), stock.GetSize() >= group ? group : 1, MoveOrder::REVERSE, Face::UP);
+    ClickResult DoClick(CardGame& game, Pile& stock, int /*pos*/, int num) override {
+      Pile& waste = game.Stack(WASTE);
+      if (stock.IsEmpty()) return Redeal(stock, waste);
+      if (num == 0) return ClickResult::NONE;
+      const int group = PASSES - stock.dealCount;
+      stock.Move(waste, stock.GetSize() >= group ? group : 1, MoveOrder::REVERSE, Face::UP);
+      return ClickResult::CHANGED;
+    }
+
+    static ClickResult Redeal(Pile& stock, Pile& waste) {
+      if (stock.baseNum != Slot::REDEAL || waste.IsEmpty()) return ClickResult::NONE;
+      waste.MoveAll(stock, MoveOrder::REVERSE, Face::DOWN);
+      ++stock.dealCount;
       return ClickResult::CHANGED;
     }
   };
@@ -28,7 +38,7 @@ class EightByEight final : public ThievesGame {
     gameHelpText = helpText;
     AddDieppeBoard({.working = BuildRuns(Take::DESC_ANY, Drop::DESC_ANY, DropEmpty::ANY), .redeals = PASSES - 1},
                    UPRIGHT_DEPTH);
-    Stack(stock).rules = &AddRules<StockRules>(Stock(Click::DEAL1, waste));
+    Stack(stock).rules = &AddRules<StockRules>();
     SetCompleter<KlondikeCompleter>();
   }
 

@@ -23,6 +23,7 @@ class Plot final : public BuildingGame {
         Grid{.count = 12, .columns = 4, .x = BySide({.left = 297, .right = 53}), .y = 126, .pitchX = 83, .pitchY = 108},
         SQUARED,
         SinglesInOrder(DOWN_ANY_SUIT_WRAPPED, DropEmpty::ANY)
+            .SetDropMulti()
             .DropIf(std::not_fn(ComesFrom(reserve)))
             .DropIf(WhenEmpty(ComesFrom(waste))));
     SetCompleter<KlondikeCompleter>();

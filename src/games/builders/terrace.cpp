@@ -25,10 +25,13 @@ class Terrace final : public TerraceGame {
     gameHelpText = helpText;
     AddTerraceBoard({.turn = Click::DEAL3, .redeals = 2}, BySide({.left = 6, .right = 768}));
     AddWorkingPiles(Row{.count = 9, .x = BySide({.left = 107, .right = 6}), .y = 127, .pitch = 83}, South(9),
-                    SinglesInOrder(DOWN_ALTERNATING_WRAPPED, DropEmpty::NONE));
+                    SinglesInOrder(DOWN_ALTERNATING_WRAPPED, DropEmpty::ANY).DropIf(IsNoSpace));
   }
 
   void AddItemContents() override { DealOut(MakeDeck(2), {.eachReserve = 11, .eachWorking = 1}); }
+
+  // Only the refill may fill a space.
+  static bool IsNoSpace(const DropAttempt& drop) { return !drop.target.IsEmpty(); }
 };
 
 }  // namespace

@@ -68,6 +68,14 @@ TEST_F(ThievesGames, EightByEightTurnsFewerCardsInEachPass) {
   });
 }
 
+TEST_F(ThievesGames, EightByEightTurnsNothingBeyondItsThirdPass) {
+  Deal("Eight By Eight");
+  Arrange({{9, "-2C -3C"}});
+  Stack(9).dealCount = 3;
+  EXPECT_TRUE(Tap(9));
+  EXPECT_EQ(Cards(9), "-2C -3C");
+}
+
 TEST_F(ThievesGames, SomeGamesRefillOnlyAfterAMove) {
   ExpectTaps({
       {"Courtyard", {{21, "-2C -3C"}}, {21}, {{8, "3C"}, {9, "2C"}}},
