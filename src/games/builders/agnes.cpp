@@ -1,4 +1,4 @@
-#include "games/common/building_game.h"
+#include "games/common/bases/building_game.h"
 
 namespace baize::games {
 namespace {

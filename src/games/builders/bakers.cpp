@@ -1,4 +1,4 @@
-#include "games/common/open_layout_game.h"
+#include "games/common/bases/open_layout_game.h"
 #include "games/common/shared_help.h"
 
 namespace baize::games {

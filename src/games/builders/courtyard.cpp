@@ -1,4 +1,4 @@
-#include "games/common/thieves_game.h"
+#include "games/common/bases/thieves_game.h"
 
 namespace baize::games {
 namespace {

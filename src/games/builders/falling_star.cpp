@@ -1,4 +1,4 @@
-#include "games/common/terrace_game.h"
+#include "games/common/bases/terrace_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/common/building_game.h"
+#include "games/common/bases/building_game.h"
 #include "games/common/shared_help.h"
 
 namespace baize::games {
@@ -11,7 +11,7 @@ class GoodMeasure final : public BuildingGame {
     gameHelpText = BAKERS_DOZEN_HELP;
     AddFoundations(Row{.count = 4, .x = 225, .y = 6, .pitch = 83});
     AddWorkingPiles(Row{.count = 10, .x = 6, .y = 127, .pitch = 77}, South(ByShape({.portrait = 12, .landscape = 6})),
-                    BuildSingly(Drop::DESC_ANY, DropEmpty::NONE));
+                    BuildSingly(Drop::DESC_ANY, DropEmpty::NONE).SetDropMulti());
     SetCompleter<KlondikeCompleter>();
   }
 

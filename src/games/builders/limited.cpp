@@ -1,5 +1,5 @@
+#include "games/common/bases/thieves_game.h"
 #include "games/common/shared_help.h"
-#include "games/common/thieves_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/common/ace_and_king_game.h"
+#include "games/common/bases/ace_and_king_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/common/cruel_game.h"
+#include "games/common/bases/cruel_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "games/common/fan_game.h"
+#include "games/common/bases/fan_game.h"
 
 namespace baize::games {
 namespace {

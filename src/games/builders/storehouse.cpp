@@ -1,4 +1,4 @@
-#include "games/common/canfield_game.h"
+#include "games/common/bases/canfield_game.h"
 
 namespace baize::games {
 namespace {

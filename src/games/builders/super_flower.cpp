@@ -1,4 +1,4 @@
-#include "games/common/fan_game.h"
+#include "games/common/bases/fan_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,5 +1,5 @@
+#include "games/common/bases/line_game.h"
 #include "games/common/game.h"
-#include "games/common/line_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,6 +1,6 @@
+#include "games/common/bases/holding_game.h"
 #include "games/common/calculation.h"
 #include "games/common/game.h"
-#include "games/common/holding_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,8 +1,8 @@
 #include <cstdlib>
 
+#include "games/common/bases/pyramid_game.h"
 #include "games/common/game.h"
 #include "games/common/matchers.h"
-#include "games/common/pyramid_game.h"
 
 namespace baize::games {
 namespace {

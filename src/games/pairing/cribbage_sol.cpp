@@ -1,6 +1,6 @@
+#include "games/common/bases/points_game.h"
 #include "games/common/game.h"
 #include "games/common/hand_values.h"
-#include "games/common/points_game.h"
 
 namespace baize::games {
 namespace {

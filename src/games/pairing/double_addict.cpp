@@ -1,5 +1,5 @@
+#include "games/common/bases/gaps_game.h"
 #include "games/common/game.h"
-#include "games/common/gaps_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/common/frog_game.h"
+#include "games/common/bases/frog_game.h"
 #include "games/common/game.h"
 #include "games/common/open_deals.h"
 #include "games/common/prepared_decks.h"

@@ -1,4 +1,4 @@
-#include "games/common/frog_game.h"
+#include "games/common/bases/frog_game.h"
 #include "games/common/game.h"
 
 namespace baize::games {

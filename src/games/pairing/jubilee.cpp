@@ -1,5 +1,5 @@
+#include "games/common/bases/holding_game.h"
 #include "games/common/game.h"
-#include "games/common/holding_game.h"
 #include "games/common/prepared_decks.h"
 
 namespace baize::games {

@@ -1,6 +1,6 @@
+#include "games/common/bases/spaces_game.h"
 #include "games/common/game.h"
 #include "games/common/matchers.h"
-#include "games/common/spaces_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,8 +1,8 @@
 #include <optional>
 #include <string>
 
+#include "games/common/bases/spaces_game.h"
 #include "games/common/game.h"
-#include "games/common/spaces_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,5 +1,5 @@
+#include "games/common/bases/memory_game.h"
 #include "games/common/game.h"
-#include "games/common/memory_game.h"
 
 namespace baize::games {
 namespace {

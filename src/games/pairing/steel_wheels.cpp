@@ -1,7 +1,7 @@
+#include "games/common/bases/spaces_game.h"
 #include "games/common/game.h"
 #include "games/common/hand_values.h"
 #include "games/common/matchers.h"
-#include "games/common/spaces_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,5 +1,5 @@
+#include "games/common/bases/spaces_game.h"
 #include "games/common/game.h"
-#include "games/common/spaces_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,5 +1,5 @@
+#include "games/common/bases/rank_routing_game.h"
 #include "games/common/game.h"
-#include "games/common/rank_routing_game.h"
 
 namespace baize::games {
 namespace {

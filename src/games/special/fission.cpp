@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "core/sound_manager.h"
+#include "games/common/bases/thirteens_game.h"
 #include "games/common/game.h"
 #include "games/common/pile_locks.h"
-#include "games/common/thirteens_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,5 +1,5 @@
+#include "games/common/bases/thirteens_game.h"
 #include "games/common/game.h"
-#include "games/common/thirteens_game.h"
 
 namespace baize::games {
 namespace {

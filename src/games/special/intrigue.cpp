@@ -1,6 +1,6 @@
+#include "games/common/bases/rank_routing_game.h"
 #include "games/common/game.h"
 #include "games/common/prepared_decks.h"
-#include "games/common/rank_routing_game.h"
 #include "games/common/two_way_foundations.h"
 
 namespace baize::games {

@@ -1,5 +1,5 @@
+#include "games/common/bases/osmosis_game.h"
 #include "games/common/game.h"
-#include "games/common/osmosis_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "games/common/building_game.h"
+#include "games/common/bases/building_game.h"
 #include "games/common/figures.h"
 
 namespace baize::games {

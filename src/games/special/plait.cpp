@@ -1,5 +1,5 @@
+#include "games/common/bases/hanging_column_game.h"
 #include "games/common/game.h"
-#include "games/common/hanging_column_game.h"
 
 namespace baize::games {
 namespace {

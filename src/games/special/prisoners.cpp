@@ -1,4 +1,4 @@
-#include "games/common/captives_game.h"
+#include "games/common/bases/captives_game.h"
 #include "games/common/game.h"
 
 namespace baize::games {

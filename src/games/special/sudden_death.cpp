@@ -1,5 +1,5 @@
+#include "games/common/bases/round_trip_game.h"
 #include "games/common/game.h"
-#include "games/common/round_trip_game.h"
 
 namespace baize::games {
 namespace {

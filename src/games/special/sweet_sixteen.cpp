@@ -1,5 +1,5 @@
+#include "games/common/bases/spent_stock_game.h"
 #include "games/common/game.h"
-#include "games/common/spent_stock_game.h"
 
 namespace baize::games {
 namespace {

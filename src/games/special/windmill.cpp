@@ -1,4 +1,4 @@
-#include "games/common/building_game.h"
+#include "games/common/bases/building_game.h"
 #include "games/common/figures.h"
 #include "games/common/laid_out_deals.h"
 

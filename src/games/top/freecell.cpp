@@ -1,4 +1,4 @@
-#include "games/common/freecell_game.h"
+#include "games/common/bases/freecell_game.h"
 #include "games/common/game.h"
 
 namespace baize::games {

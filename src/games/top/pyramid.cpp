@@ -1,5 +1,5 @@
+#include "games/common/bases/pyramid_game.h"
 #include "games/common/game.h"
-#include "games/common/pyramid_game.h"
 
 namespace baize::games {
 namespace {

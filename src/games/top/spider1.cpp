@@ -1,5 +1,5 @@
+#include "games/common/bases/spider_game.h"
 #include "games/common/game.h"
-#include "games/common/spider_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,6 +1,6 @@
+#include "games/common/bases/klondike_game.h"
+#include "games/common/bases/yukon_game.h"
 #include "games/common/game.h"
-#include "games/common/klondike_game.h"
-#include "games/common/yukon_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,5 +1,5 @@
+#include "games/common/bases/open_spider_game.h"
 #include "games/common/game.h"
-#include "games/common/open_spider_game.h"
 
 namespace baize::games {
 namespace {

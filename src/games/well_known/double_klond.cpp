@@ -1,4 +1,4 @@
-#include "games/common/big_klondike_game.h"
+#include "games/common/bases/big_klondike_game.h"
 #include "games/common/game.h"
 
 namespace baize::games {

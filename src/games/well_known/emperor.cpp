@@ -1,6 +1,6 @@
+#include "games/common/bases/ten_pile_game.h"
 #include "games/common/game.h"
 #include "games/common/shared_help.h"
-#include "games/common/ten_pile_game.h"
 #include "games/common/working_piles.h"
 
 namespace baize::games {

@@ -1,5 +1,5 @@
+#include "games/common/bases/milligan_game.h"
 #include "games/common/game.h"
-#include "games/common/milligan_game.h"
 #include "games/common/shared_help.h"
 
 namespace baize::games {

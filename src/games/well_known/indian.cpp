@@ -1,5 +1,5 @@
+#include "games/common/bases/ten_pile_game.h"
 #include "games/common/game.h"
-#include "games/common/ten_pile_game.h"
 
 namespace baize::games {
 namespace {

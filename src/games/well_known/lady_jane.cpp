@@ -1,5 +1,5 @@
+#include "games/common/bases/harp_game.h"
 #include "games/common/game.h"
-#include "games/common/harp_game.h"
 #include "games/common/working_piles.h"
 
 namespace baize::games {

@@ -1,5 +1,5 @@
+#include "games/common/bases/yukon_game.h"
 #include "games/common/game.h"
-#include "games/common/yukon_game.h"
 
 namespace baize::games {
 namespace {

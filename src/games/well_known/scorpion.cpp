@@ -1,5 +1,5 @@
+#include "games/common/bases/scorpion_game.h"
 #include "games/common/game.h"
-#include "games/common/scorpion_game.h"
 
 namespace baize::games {
 namespace {

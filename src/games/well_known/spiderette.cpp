@@ -1,6 +1,6 @@
+#include "games/common/bases/spider_game.h"
 #include "games/common/game.h"
 #include "games/common/shared_help.h"
-#include "games/common/spider_game.h"
 
 namespace baize::games {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/common/easthaven_game.h"
+#include "games/common/bases/easthaven_game.h"
 #include "games/common/game.h"
 #include "games/common/working_piles.h"
 

@@ -1,5 +1,5 @@
+#include "games/common/bases/klondike_game.h"
 #include "games/common/game.h"
-#include "games/common/klondike_game.h"
 
 namespace baize::games {
 namespace {
