@@ -2,26 +2,9 @@
 
 #include <utility>
 
+#include "games/common/redeal_button.h"
+
 namespace baize::games {
-namespace {
-
-class RedealButtonRules final : public CardRules {
- public:
-  RedealButtonRules(int limit, std::function<void()> redeal) : limit(limit), redeal(std::move(redeal)) {}
-
-  ClickResult DoClick(CardGame& /*game*/, Pile& button, int /*pos*/, int /*num*/) override {
-    if (button.baseNum != Slot::REDEAL) return ClickResult::NONE;
-    redeal();
-    if (limit != StockUse::WITHOUT_LIMIT) ++button.dealCount;
-    return ClickResult::CHANGED;
-  }
-
- private:
-  int limit;
-  std::function<void()> redeal;
-};
-
-}  // namespace
 
 StockSite WasteBeside(Place stock, int pitch) {
   return {.stock = stock, .waste = {stock.x + BySide({.left = pitch, .right = -pitch}), stock.y}};
@@ -59,7 +42,8 @@ void BuildingGame::AddWasteAndStock(const StockSite& site, StockUse use) {
 
 void BuildingGame::AddRedealButton(Place place, Spread spread, HelpKey label, int redeals,
                                    std::function<void()> redeal) {
-  stock = AddStack(place, Slot::REDEAL, spread, AddRules<RedealButtonRules>({}, redeals, std::move(redeal)), label);
+  const bool counted = redeals != StockUse::WITHOUT_LIMIT;
+  stock = AddStack(place, Slot::REDEAL, spread, AddRules<RedealButtonRules>({}, counted, std::move(redeal)), label);
   redealLimit = redeals;
 }
 

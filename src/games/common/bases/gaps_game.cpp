@@ -1,6 +1,7 @@
 #include "games/common/bases/gaps_game.h"
 
 #include "games/common/game.h"
+#include "games/common/redeal_button.h"
 
 namespace baize::games {
 namespace {
@@ -42,15 +43,6 @@ bool GapRowRules::Continues(const CardGame& game, const Pile& space, Card card, 
   return Sequence{Direction::UP, suits}.Follows(card, game.Stack(space.index - 1).TopCard());
 }
 
-struct GapsGame::StockRules final : CardRules {
-  ClickResult DoClick(CardGame& game, Pile& stack, int /*pos*/, int /*num*/) override {
-    if (stack.baseNum != Slot::REDEAL) return ClickResult::NONE;
-    static_cast<GapsGame&>(game).ShuffleMisplaced();
-    ++stack.dealCount;
-    return ClickResult::CHANGED;
-  }
-};
-
 void GapsGame::AddGapsBoard() {
   const int buttonY = 15 + 102 * RowCount();
   UpdateReqSize(1007, buttonY + 114);
@@ -59,7 +51,8 @@ void GapsGame::AddGapsBoard() {
            AddRules<GapRowRules>(GapSpace(),
                                  GapRowRules::Rows{.columns = COLUMNS, .firstRank = TWO, .finishedSuits = Suits::SAME}),
            help_lbl_working_spaces_v);
-  AddStack({468, buttonY}, Slot::REDEAL, Squared(0), AddRules<StockRules>(), help_lbl_shuffle);
+  AddStack({468, buttonY}, Slot::REDEAL, Squared(0),
+           AddRules<RedealButtonRules>({}, /*counted=*/true, [this] { ShuffleMisplaced(); }), help_lbl_shuffle);
 }
 
 void GapsGame::AddItemContents() {

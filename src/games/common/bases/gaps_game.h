@@ -49,8 +49,6 @@ class GapsGame : public CardGame {
   PileRange RowAt(int row) const { return Stacks({COLUMNS * row, COLUMNS * row + COLUMNS - 1}); }
 
  private:
-  struct StockRules;
-
   PileGroup Spaces() const { return {0, PACK_SIZE * packs - 1}; }
   void ShuffleMisplaced();
 
