@@ -39,7 +39,9 @@ int Play(const CommandLine& line, char* programName) {
   EmbeddedServices embedded({.folder = line.servicesDir.value_or(dataFolder.path), .onMainThread = deliverLater},
                             platform, controller.serviceSheets);
   const OnlineLink link(controller, embedded.Interfaces());
-  controller.StartDeepLinkGame(line.gameName);
+  if (!controller.StartDeepLinkGame(line.gameName)) {
+    std::cerr << "baize: there is no game called \"" << line.gameName << "\"; the game list opens instead\n";
+  }
   const Scene scene(window, controller);
   window.show();
   return QGuiApplication::exec();

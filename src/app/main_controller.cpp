@@ -33,11 +33,12 @@ void MainController::StartPlay(std::string_view gameName, DealKind kind) {
   }
 }
 
-void MainController::StartDeepLinkGame(std::string_view searchName) {
+bool MainController::StartDeepLinkGame(std::string_view searchName) {
   const std::string name = ReplaceAll(std::string(searchName), "_", " ");
   const std::vector<std::string> keys = GameFactory::GetAllGames();
   const auto key = std::ranges::find_if(keys, [&](const std::string& key) { return EqualsIgnoreCase(key, name); });
   if (key != keys.end()) StartPlay(*key);
+  return key != keys.end() || searchName.empty();
 }
 
 void MainController::RestartPlay(bool newDeal) {

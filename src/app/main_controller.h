@@ -57,8 +57,9 @@ class MainController final : public QObject {
 
   // Resumes the stored game if it is this one and unfinished; else deals.
   void StartPlay(std::string_view gameName, DealKind kind = DealKind::PLAY);
-  // The start-game request. Underscores are blanks and case is ignored; an unknown name does nothing.
-  void StartDeepLinkGame(std::string_view searchName);
+  // The start-game request. Underscores are blanks and case is ignored; an unknown name does nothing, and answers
+  // false. An empty name asks for no game.
+  bool StartDeepLinkGame(std::string_view searchName);
   Q_INVOKABLE void RestartPlay(bool newDeal);
   Q_INVOKABLE void ChangeGamePlay();
   void CloseGame();

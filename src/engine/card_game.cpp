@@ -53,14 +53,23 @@ std::unique_ptr<CardGame> CardGame::ResumeGame(GameStage& stage) {
 std::unique_ptr<CardGame> CardGame::DealPreview(const std::string& gameName) {
   static GameStage offScreen;
   const GameState::Keeper gameInPlay;
-  const bool stockRight = std::exchange(GameOptions::stockRight, false);
-  GameOptions::mockLandscape = true;
+  // A preview is always dealt wide with the stock on the left. The player's options come back first, even when the
+  // deal fails, so that the next flush of the options cannot store the preview's.
+  struct PreviewLayout {
+    bool stockRight = std::exchange(GameOptions::stockRight, false);
+    PreviewLayout() { GameOptions::mockLandscape = true; }
+    PreviewLayout(const PreviewLayout&) = delete;
+    PreviewLayout& operator=(const PreviewLayout&) = delete;
+    ~PreviewLayout() {
+      GameOptions::mockLandscape = false;
+      GameOptions::stockRight = stockRight;
+      GameOptions::UpdateScreenStats();
+    }
+  };
+  const PreviewLayout layout;
   GameState::NewGame(gameName, DealKind::PREVIEW);
   std::unique_ptr<CardGame> game = StartGame(offScreen);
   game->UpdateCardImages();
-  GameOptions::mockLandscape = false;
-  GameOptions::stockRight = stockRight;
-  GameOptions::UpdateScreenStats();
   return game;
 }
 
@@ -69,7 +78,8 @@ void CardGame::UpdateReqSize(int width, int height) {
   stage->UpdateReqSize(boardSize);
 }
 
-int CardGame::GetBasicScore() const { return gameScore.GetTotalScore(GameState::finished, clock.GetGameTime()); }
+// Only a win earns the bonuses: a game can also end lost.
+int CardGame::GetBasicScore() const { return gameScore.GetTotalScore(GameState::IsWon(), clock.GetGameTime()); }
 
 void CardGame::UpdateCardImages() {
   for (Pile& pile : Stacks()) pile.UpdateCardImagesIfDirty();
@@ -153,7 +163,11 @@ void CardGame::LoadItems(std::string_view position) {
 }
 
 void CardGame::CheckFinished() {
-  if (GameState::finished) return;
+  if (GameState::finished) {
+    // A game that its own rules ended without a win stops its clock there, as a win does.
+    if (clock.IsRunning()) clock.PauseTimers();
+    return;
+  }
   CheckAutoComplete();
   if (!std::ranges::all_of(Stacks(), [this](Pile& pile) { return pile.rules->IsFinished(*this, pile); })) {
     SoundManager::PlaySound(SoundManager::Sound::Move);

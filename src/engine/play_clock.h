@@ -20,6 +20,7 @@ class PlayClock {
   // Runs on from the time loaded or paused at.
   void ResumeTimers();
   void PauseTimers();
+  bool IsRunning() const { return sessionStarted.has_value(); }
 
  private:
   void SaveSessTime() const;

@@ -48,6 +48,11 @@ class ProgramTest(RealProgram):
         self.assert_refused([], "display", DISPLAY="")
         self.assertFalse(self.data.exists())
 
+    def test_a_name_that_is_no_game_is_named_and_the_list_opens(self):
+        process = self.start("klondyke", stderr=subprocess.PIPE, text=True)
+        process.kill()
+        self.assertIn('no game called "klondyke"', process.communicate()[1])
+
     def test_a_second_copy_leaves_the_first_alone(self):
         self.start("klondike")
         self.assert_refused(["freecell"], "already running")

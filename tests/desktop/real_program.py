@@ -29,8 +29,9 @@ class RealProgram(unittest.TestCase):
             time.sleep(0.02)
         return result
 
-    def start(self, *game):
-        process = self.enterContext(subprocess.Popen([PROGRAM, "--size", "1280x800", *game], env=self.environment))
+    def start(self, *game, **options):
+        command = [PROGRAM, "--size", "1280x800", *game]
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, **options))
         self.addCleanup(process.kill)
         search = ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)]
         self.window = self.wait_for(lambda: subprocess.run(search, capture_output=True).stdout.split())[0]

@@ -1,6 +1,8 @@
 #include "core/packer.h"
 #include "core/storage.h"
 #include "core/text.h"
+#include "engine/game_factory.h"
+#include "games/catalogue.h"
 #include "support/game_test.h"
 
 namespace baize {
@@ -125,6 +127,26 @@ TEST_F(SavedGameTest, APreviewLeavesNoTrace) {
   EXPECT_EQ(GameState::gameName, "Klondik1");
   EXPECT_TRUE(GameOptions::stockRight);
   EXPECT_FALSE(GameOptions::landscape);
+}
+
+// A game whose deal always fails.
+class FailingGame final : public CardGame {
+  void AddGameItems() override {}
+  void AddItemContents() override { throw std::runtime_error("no cards to deal"); }
+};
+
+TEST_F(SavedGameTest, AFailedPreviewGivesTheOptionsBack) {
+  const std::array rows{
+      GameFactory::GameInfo{.key = "Failing", .gameClass = "FailingGame", .create = []() -> std::unique_ptr<CardGame> {
+                              return std::make_unique<FailingGame>();
+                            }}};
+  GameFactory::SetCatalogue(rows);
+  GameOptions::stockRight = true;
+  EXPECT_THROW(CardGame::DealPreview("Failing"), std::runtime_error);
+  EXPECT_TRUE(GameOptions::stockRight);
+  EXPECT_FALSE(GameOptions::mockLandscape);
+  EXPECT_EQ(GameState::gameName, "Klondik1");
+  InstallCatalogue();
 }
 
 }  // namespace

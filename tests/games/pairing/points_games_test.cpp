@@ -62,6 +62,22 @@ TEST_F(PointsGames, AFullSquareIsScoredAndEndsTheGame) {
   }
 }
 
+TEST_F(PointsGames, ALostSquareEarnsNoBonusAndStopsItsClock) {
+  const std::string square = "TH JH QH KH AS  2C 4D 6S 8C 9D  4C 6D 8S 9C 2D  6C 8D 9S 2S 4S  8H 9H 2H 4H";
+  for (const bool wins : {false, true}) {
+    Deal("Poker Squares");
+    Lay(wins ? "TH JH QH KH AH" + square.substr(14) : square);
+    Set(25, "7S");
+    headless.Advance(Millis(5000));
+    EXPECT_TRUE(Drag(25, 24));
+    const int atTheEnd = Game().GetBasicScore();
+    headless.Advance(std::chrono::minutes(10));
+    EXPECT_EQ(Game().GetBasicScore(), atTheEnd) << "the clock stops at the end, won or lost";
+    // Nothing reaches a foundation in this game, so a loss scores nothing at all.
+    EXPECT_EQ(atTheEnd == 0, !wins);
+  }
+}
+
 TEST_F(PointsGames, CribbageSquareTurnsTheStarterLast) {
   Deal("Cribbage Square");
   Lay("5C 5D 5H JS  2C 2D 2H 2S  4C 4D 4H 4S  8C 8D 8H");
