@@ -43,12 +43,16 @@ const Table& GetTable(std::string_view language, std::string_view name) {
   return entry->second;
 }
 
-std::string LookUp(std::string_view tableName, std::string_view key) {
+std::optional<std::string> Find(std::string_view tableName, std::string_view key) {
   for (const std::string_view language : {activeLang, ENGLISH}) {
     const Table& table = GetTable(language, tableName);
     if (const auto entry = table.find(key); entry != table.end()) return entry->second;
   }
-  return std::string(key);
+  return std::nullopt;
+}
+
+std::string LookUp(std::string_view tableName, std::string_view key) {
+  return Find(tableName, key).value_or(std::string(key));
 }
 
 // A regional form counts as its language, and both written forms of Norwegian as Norwegian.
@@ -105,6 +109,14 @@ std::string LangUtils::GetString(std::string_view key, int64_t number) {
 
 std::string LangUtils::GetString(std::string_view key, std::string_view first, std::string_view second) {
   return ReplaceAll(GetString(key, first), "%2$s", second);
+}
+
+std::string LangUtils::GetString(const BuiltInText& text) {
+  return Find(INTERFACE_TABLE, text.key).value_or(std::string(text.english));
+}
+
+std::string LangUtils::GetString(const BuiltInText& text, int64_t number) {
+  return ReplaceAll(GetString(text), "%1$d", std::to_string(number));
 }
 
 std::string LangUtils::GetAchString(std::string_view key) { return LookUp("achievements", key); }

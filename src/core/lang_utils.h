@@ -10,6 +10,12 @@
 
 namespace baize {
 
+// A text that the code also holds in English, for when no table can be read.
+struct BuiltInText {
+  std::string_view key;
+  std::string_view english;
+};
+
 class LangUtils {
  public:
   static constexpr std::array<std::string_view, 12> langIds{"en", "fr", "de", "it", "es", "ko",
@@ -35,6 +41,8 @@ class LangUtils {
   static std::string GetString(std::string_view key, std::string_view text);
   static std::string GetString(std::string_view key, int64_t number);
   static std::string GetString(std::string_view key, std::string_view first, std::string_view second);
+  static std::string GetString(const BuiltInText& text);
+  static std::string GetString(const BuiltInText& text, int64_t number);
   static std::string GetAchString(std::string_view key);
   static std::string GetHelpString(std::string_view key);
 };

@@ -5,6 +5,7 @@
 #include "core/game_options.h"
 #include "core/sound_manager.h"
 #include "core/storage.h"
+#include "engine/board_texts.h"
 
 namespace baize {
 namespace {
@@ -192,7 +193,7 @@ void GameController::SkipAutoComplete() {
 }
 
 void GameController::UpdateScoreBar() {
-  scoreText = std::string("Score: ").append(std::to_string(cardGame ? cardGame->GetBasicScore() : 0));
+  scoreText = LangUtils::GetString(board_texts::SCORE, cardGame ? cardGame->GetBasicScore() : 0);
 }
 
 void GameController::Redraw() {

@@ -50,6 +50,13 @@ TEST_F(LangUtilsTest, FillsInParametersAndFallsBackToEnglish) {
   EXPECT_EQ(LangUtils::GetString("pair", "a", "b"), "b, a, a");
   EXPECT_EQ(LangUtils::GetString("count", -1200), "-1200 of %1$s");
   EXPECT_EQ(LangUtils::GetString("unknown"), "unknown");
+
+  // A text that the code also holds in English needs no table.
+  EXPECT_EQ(LangUtils::GetString(BuiltInText{"pair", "Pair"}, 3), "%2$s, %1$s, %1$s");
+  EXPECT_EQ(LangUtils::GetString(BuiltInText{"lives", "Lives: %1$d"}, 3), "Lives: 3");
+  headless.device.assetFolder.clear();
+  LangUtils::Init();
+  EXPECT_EQ(LangUtils::GetString(BuiltInText{"count", "%1$d left"}, 2), "2 left");
 }
 
 }  // namespace

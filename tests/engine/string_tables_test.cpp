@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/lang_utils.h"
+#include "engine/board_texts.h"
 #include "engine/help_text.h"
 
 namespace baize {
@@ -52,6 +53,11 @@ TEST(StringTables, TheHelpTableHasExactlyTheEnginesKeys) {
   const Table help = Read("en", "help");
   EXPECT_EQ(help.size(), ALL_HELP_KEYS.size());
   for (const HelpKey key : ALL_HELP_KEYS) EXPECT_TRUE(help.contains(std::string(key))) << key;
+}
+
+TEST(StringTables, TheBoardTextsAreTheTablesEnglish) {
+  Table strings = Read("en", "strings");
+  for (const BuiltInText& text : board_texts::ALL) EXPECT_EQ(strings[std::string(text.key)], text.english) << text.key;
 }
 
 // Some keys reach their lookup through a variable, so every quoted snake_case word counts as one, unless it names an

@@ -56,6 +56,8 @@ class Replay::Arguments {
 };
 
 Replay::Replay() {
+  // The texts that the games write on the board, in English.
+  headless.device.assetFolder = BAIZE_ASSETS_DIR;
   InstallCatalogue();
   GameOptions::Sync();
   GameState::Sync();

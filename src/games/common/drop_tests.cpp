@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/board_texts.h"
 #include "engine/card_game.h"
 
 namespace baize::games {
@@ -51,8 +52,8 @@ DropTest WithinMoveLimit(PileGroup spaces) {
     const int limit = drop.game.Stacks(spaces).CountEmpty() + (targetIsASpace ? 0 : 1);
     if (drop.drag.GetSize() <= limit) return true;
     if (drop.check == DropCheckType::MANUAL_DROP) {
-      drop.game.ShowToast("You only have enough empty freecells to move " + std::to_string(limit) +
-                          (limit == 1 ? " card" : " cards"));
+      drop.game.ShowToast(limit == 1 ? LangUtils::GetString(board_texts::MOVE_LIMIT_ONE)
+                                     : LangUtils::GetString(board_texts::MOVE_LIMIT, limit));
     }
     return false;
   };

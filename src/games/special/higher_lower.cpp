@@ -1,3 +1,4 @@
+#include "engine/board_texts.h"
 #include "games/common/game.h"
 
 namespace baize::games {
@@ -16,9 +17,9 @@ class HigherLower final : public CardGame {
     }
   };
 
-  void AddButton(Place centre, const char* text) {
+  void AddButton(Place centre, const BuiltInText& text) {
     ScoreItem& button = AddScoreItem(centre);
-    button.score = text;
+    button.score = LangUtils::GetString(text);
     button.isButton = true;
   }
 
@@ -28,8 +29,8 @@ class HigherLower final : public CardGame {
     canUndo = false;
     AddPiles(Join({{{198, 6}}, Grid{.count = 12, .columns = 6, .x = 6, .y = 108, .pitchX = 77, .pitchY = 102}}),
              Slot::FOUNDATION, ONE_SPOT, AddRules<FoundationRules>());
-    AddButton({305, 363}, "Higher");
-    AddButton({163, 363}, "Lower");
+    AddButton({305, 363}, board_texts::HIGHER);
+    AddButton({163, 363}, board_texts::LOWER);
   }
 
   void AddItemContents() override {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/board_texts.h"
 #include "games/common/game.h"
 #include "games/common/pile_locks.h"
 
@@ -43,7 +44,7 @@ class Ladybug final : public CardGame {
     const bool mayFallShort = drop.card.value == TEN || HoldsRank(drop.target, TEN) || drop.target.GetSize() < FULL - 1;
     if (total == GOAL || (total < GOAL && mayFallShort)) return true;
     if (drop.check == DropCheckType::MANUAL_DROP) {
-      drop.game.ShowToast(total > GOAL ? "That would make the sum to big." : "That would make the sum to small.");
+      drop.game.ShowToast(LangUtils::GetString(total > GOAL ? board_texts::SUM_TOO_BIG : board_texts::SUM_TOO_SMALL));
     }
     return false;
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/storage.h"
+#include "engine/board_texts.h"
 #include "games/common/game.h"
 
 namespace baize::games {
@@ -84,7 +85,7 @@ void MemoryGame::SetLife(int newLife) {
 }
 
 void MemoryGame::ShowLife() {
-  scoreItems.front().score = "Lives: " + std::to_string(life);
+  scoreItems.front().score = LangUtils::GetString(board_texts::LIVES, life);
   scoreItems.front().highlight = life <= 0;
 }
 

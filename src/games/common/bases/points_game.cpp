@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/board_texts.h"
 #include "games/common/game.h"
 
 namespace baize::games {
@@ -13,7 +14,7 @@ void PointsGame::ShowPoints(ScoreItem& item, int points) {
 
 void PointsGame::ShowTotal(int total) {
   ShowPoints(scoreItems.back(), total);
-  scoreItems.back().score.insert(0, "Total \n ");
+  scoreItems.back().score = LangUtils::GetString(board_texts::TOTAL, total);
 }
 
 void PointsGame::Settle(int total) {
