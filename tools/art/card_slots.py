@@ -24,8 +24,13 @@ DARK = "#1C232B"
 
 
 def slot(*emblem):
-    outline = stroke(card_outline(1), WHITE, 1.5, stroke_opacity=0.42, fill="#000", fill_opacity=0.14)
-    return [outline, element("g", placed(CENTRE_X, CENTRE_Y, *emblem), opacity=0.5)] if emblem else [outline]
+    """A dark well with a light rim and a dark edge, so that it stands out on a busy table as well as on a plain one."""
+    well = [
+        fill(card_outline(0.5), "#000", opacity=0.5),
+        stroke(card_outline(0.6), "#000", 1.2, stroke_opacity=0.45),
+        stroke(card_outline(1.7), WHITE, 1.5, stroke_opacity=0.68),
+    ]
+    return [*well, element("g", placed(CENTRE_X, CENTRE_Y, *emblem), opacity=0.78)] if emblem else well
 
 
 def slots():
