@@ -29,7 +29,7 @@ CardImageController CardImageController::Of(Slot slot) {
 
 CardImageController CardImageController::Of(Mark mark) {
   if (mark <= Mark::NONE) return {};
-  return {.image = {Sprite::Set::MARK, static_cast<int>(std::min(mark, Mark::HINT))}};
+  return {.image = {Sprite::Set::MARK, static_cast<int>(std::min(mark, Mark::LANDING))}};
 }
 
 }  // namespace baize
