@@ -16,7 +16,9 @@ Rectangle {
     readonly property int count: strip.children.length
     // Children that only show a count need less room than those with a word, which a narrow strip gives them.
     readonly property int countCells: labelled.filter(button => !button.pressable && button.parent === strip).length
-    readonly property int countCellWidth: vertical ? width : Math.min(48, width / count)
+    readonly property int evenCellWidth: Math.min(112, width / count)
+    readonly property int countCellWidth: vertical ? width
+        : evenCellWidth >= 96 ? evenCellWidth : Math.min(48, evenCellWidth)
     // The size of one child.
     readonly property int cellWidth: vertical ? width
         : Math.min(112, (width - countCells * countCellWidth) / Math.max(1, count - countCells))
