@@ -54,7 +54,9 @@ Item {
 
     Label {
         id: label
-        anchors { top: icon.bottom; topMargin: 4; left: parent.left; right: parent.right; leftMargin: 3; rightMargin: 3 }
+        anchors { top: icon.bottom; topMargin: 4; left: parent.left; right: parent.right }
+        anchors.leftMargin: 3
+        anchors.rightMargin: 3
         color: button.primary ? Theme.inkOnAccent : button.available ? Theme.text : "#808080"
         font { pixelSize: button.bar.labelSize; weight: Font.Medium }
         lineHeightMode: Text.FixedHeight
