@@ -98,7 +98,11 @@ LANDING_REACH = 8
 def landing():
     """Over the dragged cards: a ring just outside the place where they will land, clear of their faces."""
     ring = rounded(-4, -4, WIDTH + 8, HEIGHT + 8, CORNER + 4)
-    return [stroke(ring, DEEP_GREEN, 6.4), stroke(ring, GREEN, 4.4), stroke(ring, PALE_GREEN, 1.2, stroke_dasharray="7 5")]
+    return [
+        stroke(ring, DEEP_GREEN, 6.4),
+        stroke(ring, GREEN, 4.4),
+        stroke(ring, PALE_GREEN, 1.2, stroke_dasharray="7 5"),
+    ]
 
 
 def lost():
