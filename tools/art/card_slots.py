@@ -109,13 +109,19 @@ def lost():
     return [wash(DARK, 0.34), badge("#C4202F", round_stroke("M-6 -6L6 6M6 -6L-6 6", WHITE, 4.2))]
 
 
+# A glow around a hinted card, within the room that a lying card leaves for its shadow.
+HINT_REACH = 3.2
+
+
 def hint():
     # A rim and sparkles on it, clear of the index and in both the top strip and the left one, which are all that a
     # fan shows of most cards. The face keeps its own colours.
     sparkles = "".join(
         polygon(star(4, size, size * 0.34, x, y)) for x, y, size in ((30.5, 2.4, 6.4), (2.4, 62, 6.4), (68.6, 86, 5))
     )
+    glow = rounded(-HINT_REACH / 2, -HINT_REACH / 2, WIDTH + HINT_REACH, HEIGHT + HINT_REACH, CORNER + HINT_REACH / 2)
     return [
+        stroke(glow, "#FFD54A", HINT_REACH, stroke_opacity=0.55),
         stroke(card_outline(1.5), "#B86E00", 3.4),
         stroke(card_outline(1.5), "#FFC21A", 2),
         round_stroke(sparkles, "#8A5200", 1.1, fill="#FFD54A"),
@@ -125,8 +131,9 @@ def hint():
 def main():
     for number, picture in enumerate(slots(), FIRST_SLOT):
         write_card(f"slots/{number}", *picture)
-    for number, mark in enumerate((finished, selected, drop_target, lost, hint), 1):
+    for number, mark in enumerate((finished, selected, drop_target, lost), 1):
         write_card(f"marks/{number}", *mark())
+    write_card("marks/5", *hint(), reach=HINT_REACH)
     write_card("marks/6", *landing(), reach=LANDING_REACH)
 
 
