@@ -108,13 +108,16 @@ QString KeyOf(const CardImageController& picture, const Raster& raster) {
   return key.append(QChar(size.width())).append(QChar(size.height())).append(QChar(raster.margin));
 }
 
-// A face is drawn onto a copy of the blank card, which is drawn only once.
+// A face is drawn onto a copy of the blank card, which is drawn only once. Threads draw side by side: only the list
+// of recent images is theirs in turn.
 QImage ImageOf(const CardImageController& picture, const Raster& raster) {
-  static QRecursiveMutex mutex;
+  static QMutex mutex;
   static QCache<QString, QImage> recent(CACHE_BYTES);
-  const QMutexLocker lock(&mutex);
   const QString key = KeyOf(picture, raster);
-  if (const QImage* known = recent.object(key)) return *known;
+  {
+    const QMutexLocker lock(&mutex);
+    if (const QImage* known = recent.object(key)) return *known;
+  }
 
   QImage image = picture.valueImage ? ImageOf({.image = picture.image}, raster)
                                     : Art::Blank(raster.cardPixels + 2 * QSize(raster.margin, raster.margin));
@@ -133,6 +136,7 @@ QImage ImageOf(const CardImageController& picture, const Raster& raster) {
     }
   }
   painter.end();
+  const QMutexLocker lock(&mutex);
   recent.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
@@ -149,7 +153,8 @@ void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height,
   for (const PlacedImage& placed : board.images) {
     if (!placed.picture.image) continue;
     const QPoint corner = (origin + ToQt(placed.corner) * scale).toPoint() - QPoint(margin, margin);
-    visit(KeyOf(placed.picture, raster), corner, [&] { return ImageOf(placed.picture, raster); });
+    visit(KeyOf(placed.picture, raster), corner,
+          [picture = placed.picture, raster] { return ImageOf(picture, raster); });
   }
 }
 
