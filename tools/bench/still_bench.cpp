@@ -30,15 +30,16 @@ constexpr auto REST = 1s;  // longer than any pause between the changes of a sta
 constexpr auto PATIENCE = 30s;
 constexpr int ROUNDS = 9;
 
-// Xvfb keeps its screen in a file, which is read as it is drawn.
+// Xvfb keeps its screen in a file, which is read as it is drawn. It shows no pointer, which is no part of a program's
+// picture.
 class XServer {
  public:
   XServer() {
     for (int number = 90; number < 200 && !screen; ++number) {
       const std::string name = std::to_string(number);
       if (std::filesystem::exists("/tmp/.X" + name + "-lock")) continue;
-      server.start("Xvfb", {":" + QString::fromStdString(name), "-screen", "0", "1280x800x24", "-br", "-nolisten",
-                            "tcp", "-fbdir", screenFolder.path.c_str()});
+      server.start("Xvfb", {":" + QString::fromStdString(name), "-screen", "0", "1280x800x24", "-br", "-nocursor",
+                            "-nolisten", "tcp", "-fbdir", screenFolder.path.c_str()});
       if (!server.waitForStarted()) throw std::runtime_error("cannot start Xvfb");
       const Clock::time_point start = Clock::now();
       while (!std::filesystem::exists("/tmp/.X11-unix/X" + name) && server.state() == QProcess::Running &&
