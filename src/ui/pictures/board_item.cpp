@@ -1,5 +1,6 @@
 #include "ui/pictures/board_item.h"
 
+#include <QThread>
 #include <QThreadPool>
 #include <future>
 #include <unordered_map>
@@ -10,11 +11,20 @@
 namespace baize {
 namespace {
 
-// The cards' own, so that they never wait behind other work.
-QThreadPool& Painters() {
-  static QThreadPool pool;
-  return pool;
-}
+// The cards' own, so that they never wait behind other work. More threads hardly draw a board sooner, and each keeps
+// memory of its own.
+class Painters final : public QThreadPool {
+ public:
+  static Painters& Pool() {
+    static Painters pool;
+    return pool;
+  }
+
+ private:
+  static constexpr int MOST_THREADS = 4;
+
+  Painters() { setMaxThreadCount(std::min(MOST_THREADS, QThread::idealThreadCount())); }
+};
 
 }  // namespace
 
@@ -38,7 +48,7 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
     if (layer.Has(key) || drawing.contains(key)) return;
     auto task = std::make_shared<std::packaged_task<QImage()>>(draw);
     drawing.emplace(key, task->get_future());
-    Painters().start([task] { (*task)(); });
+    Painters::Pool().start([task] { (*task)(); });
   });
   CardArt::Walk(picture, area, height, [&](const QString& key, QPoint corner, const std::function<QImage()>& draw) {
     QSGTexture& texture = layer.Texture(key, [&] {
