@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRadialGradient>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -52,7 +53,7 @@ class XServer {
       }
     }
     if (!screen) throw std::runtime_error("found no free display for Xvfb");
-    background.assign(screen->begin(), screen->end());
+    background.assign(Screen().begin(), Screen().end());
   }
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
@@ -62,8 +63,9 @@ class XServer {
     server.waitForFinished();
   }
 
-  std::span<const std::byte> Screen() const { return *screen; }
-  bool IsBlank() const { return std::ranges::equal(*screen, background); }
+  // Only the pixels: the file's header may yet change.
+  std::span<const std::byte> Screen() const { return screen->subspan(pixelsStart); }
+  bool IsBlank() const { return std::ranges::equal(Screen(), background); }
 
   QString display;
 
@@ -76,11 +78,20 @@ class XServer {
     close(file);
     if (start == MAP_FAILED) throw std::runtime_error("cannot map the screen of Xvfb");
     screen.emplace(static_cast<std::byte*>(start), status.st_size);
+    // An XWD file: its header's size and the number of its colours, each of 12 bytes, come first.
+    constexpr size_t COLOURS_OFFSET = 76;
+    constexpr size_t COLOUR_SIZE = 12;
+    const auto word = [this](size_t offset) {
+      return qFromBigEndian<quint32>(screen->subspan(offset, sizeof(quint32)).data());
+    };
+    pixelsStart = word(0) + word(COLOURS_OFFSET) * COLOUR_SIZE;
+    if (word(0) == 0 || pixelsStart >= screen->size()) throw std::runtime_error("cannot read the screen of Xvfb");
   }
 
   TemporaryFolder screenFolder;
   QProcess server;
   std::optional<std::span<std::byte>> screen;
+  size_t pixelsStart = 0;
   std::vector<std::byte> background;
 };
 
