@@ -167,7 +167,13 @@ void StartToRest(benchmark::State& state) {
   const std::filesystem::path& settled = SettledFolder();
   const TemporaryFolder pictureFolder;
   const QString picture = WritePicture(pictureFolder.path).c_str();
-  const XServer x;
+  std::optional<XServer> x;
+  try {
+    x.emplace();
+  } catch (const std::runtime_error& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
   const QStringList table{"--size", "1280x800", "klondike", "--data-dir"};
   std::vector<double> floor;
   std::vector<double> fresh;
@@ -175,11 +181,11 @@ void StartToRest(benchmark::State& state) {
   Start floorStart{};
   Start tableStart{};
   for ([[maybe_unused]] auto round : state) {
-    floorStart = TimeToRest(x, BAIZE_FLOOR, {picture});
+    floorStart = TimeToRest(*x, BAIZE_FLOOR, {picture});
     floor.push_back(floorStart.seconds);
     const TemporaryFolder newFolder;
-    fresh.push_back(TimeToRest(x, BAIZE_PROGRAM, table + QStringList{newFolder.path.c_str()}).seconds);
-    tableStart = TimeToRest(x, BAIZE_PROGRAM, table + QStringList{settled.c_str()});
+    fresh.push_back(TimeToRest(*x, BAIZE_PROGRAM, table + QStringList{newFolder.path.c_str()}).seconds);
+    tableStart = TimeToRest(*x, BAIZE_PROGRAM, table + QStringList{settled.c_str()});
     used.push_back(tableStart.seconds);
     state.SetIterationTime(used.back());
   }
