@@ -4,6 +4,7 @@
 #include <QSvgRenderer>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/platform.h"
@@ -35,9 +36,10 @@ class Parsed {
     return *parsed;
   }
 
-  void Paint(QPainter& painter, const QRectF& area) {
+  // Over its own view box when there is no area.
+  void Paint(QPainter& painter, const std::optional<QRectF>& area = {}) {
     const QMutexLocker lock(&drawing);
-    renderer.render(&painter, area);
+    renderer.render(&painter, area.value_or(renderer.viewBoxF()));
   }
 
  private:
@@ -50,10 +52,7 @@ class Parsed {
 
 void Art::Paint(QPainter& painter, const QString& name, const QRectF& area) { Parsed::Of(name).Paint(painter, area); }
 
-void Art::PaintInPlace(QPainter& painter, const QString& name) {
-  QSvgRenderer picture(Read(name));
-  picture.render(&painter, picture.viewBoxF());
-}
+void Art::PaintInPlace(QPainter& painter, const QString& name) { Parsed::Of(name).Paint(painter); }
 
 QImage Art::Render(const QString& name, QSize pixels, Qt::AspectRatioMode fit) {
   QImage image = Blank(pixels);
