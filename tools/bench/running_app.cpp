@@ -5,6 +5,10 @@
 #include <QDeadlineTimer>
 #include <fstream>
 
+#include "engine/game_factory.h"
+#include "games/catalogue.h"
+#include "support/temporary_folder.h"
+
 namespace baize {
 namespace {
 
@@ -24,6 +28,17 @@ double ResidentMemory(qint64 processId) {
   double kilobytes = 0;
   status >> kilobytes;
   return kilobytes / 1024;
+}
+
+int GameCount() {
+  InstallCatalogue();
+  return static_cast<int>(GameFactory::GetAllGames().size());
+}
+
+const std::filesystem::path& SettledFolder() {
+  static const TemporaryFolder folder;
+  if (is_empty(folder.path)) RunningApp(folder.path).WaitForThumbnails(GameCount());
+  return folder.path;
 }
 
 RunningApp::RunningApp(const std::filesystem::path& dataFolder, const QString& gameName) : dataFolder(dataFolder) {
