@@ -1,6 +1,7 @@
 // What the program asks of the device that it runs on, besides storage and time.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ class Device {
   virtual bool HasNetwork() const = 0;
   // A file that ships with the program, by its path under assets/.
   virtual std::optional<std::string> ReadAsset(std::string_view path) const = 0;
+
+  // Where the program may keep what it can make again, or nothing when it keeps no such files.
+  virtual std::optional<std::filesystem::path> CacheFolder() const = 0;
 
   virtual void OpenUrl(std::string_view url) = 0;
   // Empties the program's own cache folder.

@@ -21,6 +21,7 @@ class HeadlessDevice final : public Device {
   bool SortsBefore(std::string_view first, std::string_view second) const override;
   bool HasNetwork() const override { return hasNetwork; }
   std::optional<std::string> ReadAsset(std::string_view path) const override;
+  std::optional<std::filesystem::path> CacheFolder() const override { return cacheFolder; }
   void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
   void ClearCache() override { cacheCleared = true; }
   void Quit() override { quitAsked = true; }
@@ -30,6 +31,7 @@ class HeadlessDevice final : public Device {
   std::string region = "US";
   bool hasNetwork = true;
   std::filesystem::path assetFolder;
+  std::optional<std::filesystem::path> cacheFolder;
   std::vector<std::string> openedUrls;
   bool cacheCleared = false;
   bool quitAsked = false;

@@ -20,7 +20,13 @@ class RealProgram(unittest.TestCase):
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.data = self.home / "baize"
-        self.environment = {**os.environ, "QT_QPA_PLATFORM": "xcb", "XDG_DATA_HOME": str(self.home), "LC_ALL": "C.UTF-8"}
+        self.environment = {
+            **os.environ,
+            "QT_QPA_PLATFORM": "xcb",
+            "XDG_DATA_HOME": str(self.home),
+            "XDG_CACHE_HOME": str(self.home / "cache"),
+            "LC_ALL": "C.UTF-8",
+        }
 
     def wait_for(self, condition):
         deadline = time.monotonic() + PATIENCE_SECONDS

@@ -1,6 +1,9 @@
 // The program as a player starts it: how soon it is there, how much memory it holds, and what it costs at rest.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "running_app.h"
 #include "support/temporary_folder.h"
 
@@ -15,6 +18,29 @@ void StartToFirstFrame(benchmark::State& state, const QString& gameName) {
 }
 BENCHMARK_CAPTURE(StartToFirstFrame, list, "")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstFrame, table, "klondike")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The first frame of a table waits for its cards: drawn afresh in a new data folder, read from disk in one where the
+// game was shown before. Klondike beside the game with the most cards in view.
+void FirstTableFrame(benchmark::State& state, const QString& gameName) {
+  const TemporaryFolder used;
+  RunningApp(used.path, gameName).RunFor(1s);
+  std::vector<double> fresh;
+  std::vector<double> kept;
+  for ([[maybe_unused]] auto round : state) {
+    const TemporaryFolder folder;
+    fresh.push_back(RunningApp(folder.path, gameName).FirstFrameMs());
+    kept.push_back(RunningApp(used.path, gameName).FirstFrameMs());
+    state.SetIterationTime(kept.back() / 1000);
+  }
+  const auto median = [](std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+  };
+  state.counters["new_ms"] = median(fresh);
+  state.counters["kept_ms"] = median(kept);
+}
+BENCHMARK_CAPTURE(FirstTableFrame, klondike, "klondike")->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstTableFrame, doublets, "doublets")->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // The time is the processor's, in two seconds of a still screen.
 void AtRest(benchmark::State& state, const QString& gameName) {

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <fstream>
 
 #include "engine/game_factory.h"
@@ -45,6 +46,8 @@ RunningApp::RunningApp(const std::filesystem::path& dataFolder, const QString& g
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert("QT_QUICK_BACKEND", "software");
+  // Its cards kept on disk go with the data folder: none in a new one.
+  environment.insert("XDG_CACHE_HOME", (dataFolder / "cache").c_str());
   // Qt then writes a line for every frame.
   environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
   environment.insert("QT_FORCE_STDERR_LOGGING", "1");
@@ -92,7 +95,13 @@ void RunningApp::WaitForThumbnails(int count) {
 
 int RunningApp::CountNewFrames() {
   int frames = 0;
-  while (process.canReadLine()) frames += process.readLine().contains("Frame rendered") ? 1 : 0;
+  static const QRegularExpression FRAME("Frame rendered .* in (\\d+)ms");
+  while (process.canReadLine()) {
+    const QRegularExpressionMatch frame = FRAME.match(QString::fromUtf8(process.readLine()));
+    if (!frame.hasMatch()) continue;
+    if (firstFrameMs < 0) firstFrameMs = frame.captured(1).toDouble();
+    ++frames;
+  }
   return frames;
 }
 

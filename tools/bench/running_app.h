@@ -32,6 +32,8 @@ class RunningApp {
   int RunFor(std::chrono::milliseconds time);
   // Throws when they do not come.
   void WaitForThumbnails(int count);
+  // How long the first frame took to make and draw, by Qt's own count in whole milliseconds.
+  double FirstFrameMs() const { return firstFrameMs; }
 
  private:
   int CountNewFrames();
@@ -39,6 +41,7 @@ class RunningApp {
   std::filesystem::path dataFolder;
   QProcess process;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+  double firstFrameMs = -1;
 };
 
 }  // namespace baize

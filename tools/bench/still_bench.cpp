@@ -101,8 +101,10 @@ struct Start {
 };
 
 // Watches the screen from the start of the program until it has been still for a while, then ends the program.
-Start TimeToRest(const XServer& x, const QString& program, const QStringList& arguments) {
+Start TimeToRest(const XServer& x, const QString& program, const QStringList& arguments,
+                 const std::filesystem::path& cacheHome) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_CACHE_HOME", cacheHome.c_str());
   environment.insert("DISPLAY", x.display);
   environment.insert("QT_QPA_PLATFORM", "xcb");
   environment.insert("QT_QUICK_BACKEND", "software");
@@ -181,11 +183,13 @@ void StartToRest(benchmark::State& state) {
   Start floorStart{};
   Start tableStart{};
   for ([[maybe_unused]] auto round : state) {
-    floorStart = TimeToRest(*x, BAIZE_FLOOR, {picture});
+    floorStart = TimeToRest(*x, BAIZE_FLOOR, {picture}, pictureFolder.path);
     floor.push_back(floorStart.seconds);
     const TemporaryFolder newFolder;
-    fresh.push_back(TimeToRest(*x, BAIZE_PROGRAM, table + QStringList{newFolder.path.c_str()}).seconds);
-    tableStart = TimeToRest(*x, BAIZE_PROGRAM, table + QStringList{settled.c_str()});
+    // The cards kept on disk go with the data folder.
+    fresh.push_back(
+        TimeToRest(*x, BAIZE_PROGRAM, table + QStringList{newFolder.path.c_str()}, newFolder.path / "cache").seconds);
+    tableStart = TimeToRest(*x, BAIZE_PROGRAM, table + QStringList{settled.c_str()}, settled / "cache");
     used.push_back(tableStart.seconds);
     state.SetIterationTime(used.back());
   }

@@ -44,19 +44,25 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
   const CardArt::Height height = lifted ? CardArt::Height::LIFTED : CardArt::Height::LYING;
   // The images that the frame lacks are drawn side by side, and the frame waits only for them.
   std::unordered_map<QString, std::future<QImage>> drawing;
-  CardArt::Walk(picture, area, height, [&](const QString& key, QPoint /*corner*/, const std::function<QImage()>& draw) {
-    if (layer.Has(key) || drawing.contains(key)) return;
-    auto task = std::make_shared<std::packaged_task<QImage()>>(draw);
-    drawing.emplace(key, task->get_future());
-    Painters::Pool().start([task] { (*task)(); });
-  });
-  CardArt::Walk(picture, area, height, [&](const QString& key, QPoint corner, const std::function<QImage()>& draw) {
-    QSGTexture& texture = layer.Texture(key, [&] {
-      const auto drawn = drawing.find(key);
-      return drawn != drawing.end() ? drawn->second.get() : draw();
-    });
-    layer.Add(texture, {QPointF(corner) / density - origin, QSizeF(texture.textureSize()) / density});
-  });
+  CardArt::Walk(
+      picture, area, height,
+      [&](const QString& key, QPoint /*corner*/, const std::function<QImage()>& draw) {
+        if (layer.Has(key) || drawing.contains(key)) return;
+        auto task = std::make_shared<std::packaged_task<QImage()>>(draw);
+        drawing.emplace(key, task->get_future());
+        Painters::Pool().start([task] { (*task)(); });
+      },
+      CardArt::Kept::ON_DISK);
+  CardArt::Walk(
+      picture, area, height,
+      [&](const QString& key, QPoint corner, const std::function<QImage()>& draw) {
+        QSGTexture& texture = layer.Texture(key, [&] {
+          const auto drawn = drawing.find(key);
+          return drawn != drawing.end() ? drawn->second.get() : draw();
+        });
+        layer.Add(texture, {QPointF(corner) / density - origin, QSizeF(texture.textureSize()) / density});
+      },
+      CardArt::Kept::ON_DISK);
   return layer.End();
 }
 

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <array>
 #include <future>
+#include <memory>
 #include <unordered_map>
 
 #include "app/progress/collectables_controller.h"
@@ -13,6 +14,7 @@
 #include "app/qt_text.h"
 #include "platform/platform.h"
 #include "ui/pictures/art.h"
+#include "ui/pictures/drawn_cards.h"
 
 namespace baize {
 namespace {
@@ -99,7 +101,20 @@ struct Raster {
   QSize cardPixels;
   int margin;  // for the shadow
   Shadow shadow;
+  CardArt::Kept kept = CardArt::Kept::IN_MEMORY;
+
+  QSize ImageSize() const { return cardPixels + 2 * QSize(margin, margin); }
 };
+
+// The version names the card pictures and the code that draws them, so a change to either passes over the old files.
+const DrawnCards* Disk() {
+  static const std::unique_ptr<const DrawnCards> disk = []() -> std::unique_ptr<const DrawnCards> {
+    const std::optional<std::filesystem::path> folder = Platform::Current().device.CacheFolder();
+    if (!folder) return nullptr;
+    return std::make_unique<const DrawnCards>(*folder, BAIZE_CARD_ART);
+  }();
+  return disk.get();
+}
 
 QString KeyOf(const CardImageController& picture, const Raster& raster) {
   QString key;
@@ -130,17 +145,22 @@ QImage ImageOf(const CardImageController& picture, const Raster& raster) {
     }
     drawing.emplace(key, drawn.get_future().share());
   }
-  const QImage image = Draw(picture, raster);
+  const DrawnCards* disk = raster.kept == CardArt::Kept::ON_DISK ? Disk() : nullptr;
+  std::optional<QImage> kept = disk != nullptr ? disk->Load(key, raster.ImageSize()) : std::nullopt;
+  const QImage image = kept ? *kept : Draw(picture, raster);
   drawn.set_value(image);
-  const QMutexLocker lock(&mutex);
-  recent.insert(key, new QImage(image), image.sizeInBytes());
-  drawing.erase(key);
+  {
+    const QMutexLocker lock(&mutex);
+    recent.insert(key, new QImage(image), image.sizeInBytes());
+    drawing.erase(key);
+  }
+  // After the image is given, so that no frame waits for the disk.
+  if (disk != nullptr && !kept) disk->Save(key, image);
   return image;
 }
 
 QImage Draw(const CardImageController& picture, const Raster& raster) {
-  QImage image = picture.valueImage ? ImageOf({.image = picture.image}, raster)
-                                    : Art::Blank(raster.cardPixels + 2 * QSize(raster.margin, raster.margin));
+  QImage image = picture.valueImage ? ImageOf({.image = picture.image}, raster) : Art::Blank(raster.ImageSize());
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(raster.margin, raster.margin);
@@ -161,13 +181,13 @@ QImage Draw(const CardImageController& picture, const Raster& raster) {
 
 }  // namespace
 
-void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height, const Visitor& visit) {
+void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height, const Visitor& visit, Kept kept) {
   if (ToQt(board.size).isEmpty() || area.isEmpty()) return;
   const double scale = std::min(area.width() / board.size.width, area.height() / board.size.height);
   const QPointF origin = area.center() - QPointF(board.size.width, board.size.height) * scale / 2;
   const Shadow& shadow = height == Height::LIFTED ? LIFTED_SHADOW : LYING_SHADOW;
   const int margin = qCeil((shadow.spread + shadow.drop) * scale);
-  const Raster raster{(CARD.size() * scale).toSize(), margin, shadow};
+  const Raster raster{(CARD.size() * scale).toSize(), margin, shadow, kept};
   for (const PlacedImage& placed : board.images) {
     if (!placed.picture.image) continue;
     const QPoint corner = (origin + ToQt(placed.corner) * scale).toPoint() - QPoint(margin, margin);

@@ -12,6 +12,8 @@ class CardArt {
  public:
   // How far a card is from the table, as its shadow tells.
   enum class Height { LYING, LIFTED };
+  // Images for the screen are also kept on disk, where the device has a cache folder, for the next run.
+  enum class Kept { IN_MEMORY, ON_DISK };
 
   // Gets a name that is the same for equal images, where the image's corner goes, and a way to make it, which may be
   // kept and called on any thread.
@@ -19,7 +21,8 @@ class CardArt {
 
   // Fits the board into the middle of an area, in pixels, and visits its images from back to front. Each lies on whole
   // pixels and is drawn at the size at which it is shown.
-  static void Walk(const BoardPicture& board, const QRectF& area, Height height, const Visitor& visit);
+  static void Walk(const BoardPicture& board, const QRectF& area, Height height, const Visitor& visit,
+                   Kept kept = Kept::IN_MEMORY);
   // The board on a clear ground, filling that share of the width or the height.
   static QImage Render(const BoardPicture& board, QSize pixels, double share = 1);
 };

@@ -43,6 +43,12 @@ std::optional<std::string> DesktopDevice::ReadAsset(std::string_view path) const
   return file.readAll().toStdString();
 }
 
+std::optional<std::filesystem::path> DesktopDevice::CacheFolder() const {
+  const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (path.isEmpty()) return std::nullopt;
+  return QDir(path).filesystemPath();
+}
+
 void DesktopDevice::OpenUrl(std::string_view url) { QDesktopServices::openUrl(QUrl(Text(url))); }
 
 void DesktopDevice::ClearCache() {

@@ -20,6 +20,7 @@ class DesktopDevice final : public Device {
   bool SortsBefore(std::string_view first, std::string_view second) const override;
   bool HasNetwork() const override;
   std::optional<std::string> ReadAsset(std::string_view path) const override;
+  std::optional<std::filesystem::path> CacheFolder() const override;
   void OpenUrl(std::string_view url) override;
   void ClearCache() override;
   void Quit() override;

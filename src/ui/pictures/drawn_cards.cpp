@@ -1,0 +1,101 @@
+#include "ui/pictures/drawn_cards.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace baize {
+namespace {
+
+constexpr std::array<char, 4> MAGIC{'B', 'Z', 'C', '1'};
+constexpr QImage::Format FORMAT = QImage::Format_ARGB32_Premultiplied;
+
+// Before the pixels, which are stored line after line with nothing between.
+struct Header {
+  std::array<char, 4> magic = MAGIC;
+  quint32 width = 0;
+  quint32 height = 0;
+  quint32 format = 0;
+  quint64 sum = 0;
+};
+
+// Quick enough to read a whole image by, and it changes with any changed word.
+quint64 SumOf(const uchar* bytes, qsizetype size) {
+  quint64 sum = 0xcbf29ce484222325ULL;
+  for (qsizetype at = 0; at + 8 <= size; at += 8) {
+    quint64 word = 0;
+    std::memcpy(&word, bytes + at, sizeof(word));
+    sum = (sum ^ word) * 0x100000001b3ULL;
+    sum ^= sum >> 29;
+  }
+  for (qsizetype at = size - size % 8; at < size; ++at) sum = (sum ^ bytes[at]) * 0x100000001b3ULL;
+  return sum;
+}
+
+bool Fits(const QImage& image) { return image.format() == FORMAT && image.bytesPerLine() == image.width() * 4; }
+
+}  // namespace
+
+DrawnCards::DrawnCards(const std::filesystem::path& folder, std::string artVersion)
+    : folder(folder / "cards"), artVersion(std::move(artVersion)) {}
+
+std::filesystem::path DrawnCards::PathOf(const QString& key) const {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  hash.addData(QByteArrayView(artVersion.data(), static_cast<qsizetype>(artVersion.size())));
+  hash.addData(QByteArrayView(reinterpret_cast<const char*>(key.utf16()), key.size() * qsizetype(sizeof(char16_t))));
+  return folder / (hash.result().toHex().toStdString() + ".card");
+}
+
+std::optional<QImage> DrawnCards::Load(const QString& key, QSize size) const {
+  QFile file(PathOf(key));
+  if (size.isEmpty() || !file.open(QFile::ReadOnly)) return std::nullopt;
+  QImage image(size, FORMAT);
+  if (image.isNull() || !Fits(image) || file.size() != qint64(sizeof(Header)) + image.sizeInBytes()) {
+    return std::nullopt;
+  }
+  Header header;
+  if (file.read(reinterpret_cast<char*>(&header), sizeof(header)) != qint64(sizeof(header)) || header.magic != MAGIC ||
+      header.width != quint32(size.width()) || header.height != quint32(size.height()) ||
+      header.format != quint32(FORMAT) ||
+      file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes() ||
+      SumOf(image.constBits(), image.sizeInBytes()) != header.sum) {
+    return std::nullopt;
+  }
+  return image;
+}
+
+void DrawnCards::Save(const QString& key, const QImage& image) const {
+  if (image.isNull() || !Fits(image) || written++ >= MOST_FILES / 2) return;
+  std::call_once(tidying, [this] { Tidy(); });
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  QSaveFile file(QString::fromStdString(PathOf(key).string()));
+  if (!file.open(QFile::WriteOnly)) return;
+  const Header header{.width = quint32(image.width()),
+                      .height = quint32(image.height()),
+                      .format = quint32(FORMAT),
+                      .sum = SumOf(image.constBits(), image.sizeInBytes())};
+  file.write(reinterpret_cast<const char*>(&header), sizeof(header));
+  file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+  file.commit();
+}
+
+// Images of every size that the window has had, and of art that has since changed, would pile up.
+void DrawnCards::Tidy() const {
+  std::error_code error;
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code timeError;
+    const auto time = entry->last_write_time(timeError);
+    if (!timeError) files.emplace_back(time, entry->path());
+  }
+  if (files.size() <= size_t{MOST_FILES}) return;
+  std::ranges::sort(files);
+  for (size_t index = 0; index < files.size() / 2; ++index) std::filesystem::remove(files[index].second, error);
+}
+
+}  // namespace baize
