@@ -41,6 +41,10 @@ TEST_F(RulesTest, TheTextIsPutTogetherFromTheGamesKeys) {
               ElementsAre("paragraph: ++Alone", "heading: Sides", "paragraph: Stock left, not right. Still left."));
   GameOptions::stockRight = true;
   EXPECT_EQ(ReadRules().back(), "paragraph: Stock right, not left. Still right.");
+  // Japanese sentences follow one another without a blank.
+  static constexpr std::array<HelpKey, 3> JAPANESE{"山札をタップします。", "++ 捨て札へ。", "++Then"};
+  Game().gameHelpText = JAPANESE;
+  EXPECT_THAT(ReadRules(), ElementsAre("paragraph: 山札をタップします。捨て札へ。Then"));
   Game().gameHelpText = {};
   EXPECT_THAT(ReadRules(), ElementsAre());
 }

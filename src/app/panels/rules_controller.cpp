@@ -20,6 +20,7 @@ constexpr Size MARGIN{6, 15};
 
 constexpr QLatin1StringView CONTINUATION("++");
 constexpr QLatin1StringView HEADING("==");
+constexpr QChar IDEOGRAPHIC_FULL_STOP(0x3002);
 
 // The diagram shows where an absent pile may come, and a stock whatever its redeals.
 Slot DiagramSlot(Slot slot) {
@@ -77,7 +78,10 @@ void RulesController::CreateHelpDesc(std::span<const HelpKey> gameHelpText) {
   for (const HelpKey key : gameHelpText) {
     const QString text = HelpText(key);
     if (text.startsWith(CONTINUATION) && !elements.empty()) {
-      elements.back().first += ' ' + text.sliced(CONTINUATION.size()).trimmed();
+      QString& paragraph = elements.back().first;
+      // Japanese runs its sentences on without a blank.
+      if (!paragraph.endsWith(IDEOGRAPHIC_FULL_STOP)) paragraph += ' ';
+      paragraph += text.sliced(CONTINUATION.size()).trimmed();
     } else {
       const bool isHeading = text.startsWith(HEADING);
       elements.emplace_back(isHeading ? text.sliced(HEADING.size()).trimmed() : text, isHeading);
