@@ -29,7 +29,9 @@ CardImageController CardImageController::Of(Slot slot) {
 
 CardImageController CardImageController::Of(Mark mark) {
   if (mark <= Mark::NONE) return {};
-  return {.image = {Sprite::Set::MARK, static_cast<int>(std::min(mark, Mark::HINT))}};
+  // A stored number beyond the piles' marks is drawn as the last of them.
+  const Mark shown = mark == Mark::LANDING ? mark : std::min(mark, Mark::HINT);
+  return {.image = {Sprite::Set::MARK, static_cast<int>(shown)}};
 }
 
 }  // namespace baize

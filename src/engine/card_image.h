@@ -30,7 +30,15 @@ constexpr std::optional<int> RankOf(Slot slot) {
 }
 
 // The picture over a pile's top card. Its numbers are stored, and are those of the pictures in assets/cards/marks.
-enum class Mark { NONE, FINISHED, SELECTED, DROP_TARGET, LOST, HINT };
+enum class Mark {
+  NONE,
+  FINISHED,
+  SELECTED,
+  DROP_TARGET,
+  LOST,
+  HINT,
+  LANDING,  // borne by no pile: the corners of the drop target, drawn over the cards that are being dragged
+};
 
 struct Sprite {
   enum class Set {

@@ -89,6 +89,27 @@ TEST_F(GameListTest, FindsAGameAndRemembersWhatWasPlayedLast) {
   EXPECT_THAT(NamesIn("lastPlayed"), ElementsAre("Pyramid", "3 Draw Klondike", "FreeCell", "4 Suits Spider"));
 }
 
+TEST_F(GameListTest, AllSectionsStandInTheSameColumnsAndTheirPicturesFillTheCells) {
+  // Where the cells in view stand across the section, and how wide they are.
+  const auto columnsOf = [this](const QString& section) {
+    std::set<std::pair<int, int>> columns;
+    for (const QQuickItem* place : Item(section).childItems()) {
+      if (place->isVisible() && !place->childItems().empty()) columns.emplace(place->x(), place->width());
+    }
+    return columns;
+  };
+  Start(PHONE);
+  for (const QSize size : {PHONE, QSize(800, 600), WIDE, QSize(1920, 1080)}) {
+    Resize(size);
+    Scroll(-FAR);
+    const std::set<std::pair<int, int>> top = columnsOf("topGames");
+    const QSizeF table = AreaOf("topGames/Klondike/thumbnail").size();
+    EXPECT_LE(table.width() * table.height(), 1.25 * 200 * 150) << size.width();
+    Scroll(FAR);
+    EXPECT_TRUE(std::ranges::includes(columnsOf("allGames"), top)) << size.width();
+  }
+}
+
 TEST_F(GameListTest, TheFilterStaysInReachAndSaysWhenNothingMatches) {
   Start(PHONE);
   Scroll(FAR);

@@ -38,9 +38,16 @@ TEST_F(PlayScreenTest, ADraggedCardFollowsThePointerAndIsDropped) {
 
   MoveTo(TopOf(Stack(FOUNDATION)));
   EXPECT_EQ(Stack(FOUNDATION).markNum, Mark::DROP_TARGET);
+  // The cards in the air hide most of the mark, so the place is ringed over them too.
+  const auto landing = [this] {
+    const auto dragged = app->playScreen.property("dragged").value<BoardPicture>();
+    return std::ranges::count(dragged.images, CardImageController::Of(Mark::LANDING), &PlacedImage::picture);
+  };
+  EXPECT_EQ(landing(), 1);
   Release(TopOf(Stack(FOUNDATION)));
   EXPECT_TRUE(IsKingHome());
   EXPECT_FALSE(ShowsFaceAround(bareTable));
+  EXPECT_EQ(landing(), 0);
 }
 
 TEST_F(PlayScreenTest, EachOfTwoQuickTapsCountsAndIsOneCommit) {

@@ -10,8 +10,8 @@ BLACK, RED, WHITE, GOLD = "#171B24", "#CE1B2E", "#FFF", "#FACE71"
 EDGE = "#7F8890"
 
 
-def write_card(name, *children):
-    write(f"cards/{name}", WIDTH, HEIGHT, *children)
+def write_card(name, *children, reach=0):
+    write(f"cards/{name}", WIDTH, HEIGHT, *children, reach=reach)
 
 
 def fill(outline, colour, **attributes):

@@ -3,7 +3,10 @@
 from card_shapes import (
     CENTRE_X,
     CENTRE_Y,
+    CORNER,
+    HEIGHT,
     WHITE,
+    WIDTH,
     card_outline,
     circle,
     fill,
@@ -24,8 +27,13 @@ DARK = "#1C232B"
 
 
 def slot(*emblem):
-    outline = stroke(card_outline(1), WHITE, 1.5, stroke_opacity=0.42, fill="#000", fill_opacity=0.14)
-    return [outline, element("g", placed(CENTRE_X, CENTRE_Y, *emblem), opacity=0.5)] if emblem else [outline]
+    """A dark well with a light rim and a dark edge, so that it stands out on a busy table as well as on a plain one."""
+    well = [
+        fill(card_outline(0.5), "#000", opacity=0.5),
+        stroke(card_outline(0.6), "#000", 1.2, stroke_opacity=0.45),
+        stroke(card_outline(1.7), WHITE, 1.5, stroke_opacity=0.68),
+    ]
+    return [*well, element("g", placed(CENTRE_X, CENTRE_Y, *emblem), opacity=0.78)] if emblem else well
 
 
 def slots():
@@ -70,12 +78,30 @@ def selected():
     return [wash(blue, 0.15), stroke(card_outline(1.1), blue, 2.2), stroke(handles, blue, 1.6, fill=WHITE)]
 
 
+GREEN, DEEP_GREEN, PALE_GREEN = "#19C37A", "#0A6B41", "#B8FFD9"
+
+
 def drop_target():
+    """Under the dragged cards: a green rim and tint on what shows of the pile around them."""
     return [
-        wash("#35D98B", 0.15),
-        stroke(card_outline(1.1), "#0E7A4B", 2.2),
-        stroke(card_outline(1.1), "#9DFFCB", 2.2, stroke_dasharray="6 4"),
+        wash("#35D98B", 0.26),
+        stroke(card_outline(1.6), DEEP_GREEN, 3.2),
+        stroke(card_outline(1.6), PALE_GREEN, 1.4, stroke_dasharray="6 4"),
         placed(CENTRE_X, 66, round_stroke("M-6 -16H6V-2H15L0 14L-15 -2H-6Z", WHITE, 2, fill="#12A565")),
+    ]
+
+
+# How far the landing mark reaches beyond the card; the cards in the air leave room for their shadow on every side.
+LANDING_REACH = 8
+
+
+def landing():
+    """Over the dragged cards: a ring just outside the place where they will land, clear of their faces."""
+    ring = rounded(-4, -4, WIDTH + 8, HEIGHT + 8, CORNER + 4)
+    return [
+        stroke(ring, DEEP_GREEN, 6.4),
+        stroke(ring, GREEN, 4.4),
+        stroke(ring, PALE_GREEN, 1.2, stroke_dasharray="7 5"),
     ]
 
 
@@ -83,23 +109,32 @@ def lost():
     return [wash(DARK, 0.34), badge("#C4202F", round_stroke("M-6 -6L6 6M6 -6L-6 6", WHITE, 4.2))]
 
 
+# A glow around a hinted card, within the room that a lying card leaves for its shadow.
+HINT_REACH = 3.2
+
+
 def hint():
-    # The sparkles sit in the top strip and the left one, which is all that a fan shows of most cards.
+    # A rim and sparkles on it, clear of the index and in both the top strip and the left one, which are all that a
+    # fan shows of most cards. The face keeps its own colours.
     sparkles = "".join(
-        polygon(star(4, size, size * 0.32, x, y)) for x, y, size in ((29, 13, 8.4), (37, 23, 4.4), (10, 53, 6.4))
+        polygon(star(4, size, size * 0.34, x, y)) for x, y, size in ((30.5, 2.4, 6.4), (2.4, 62, 6.4), (68.6, 86, 5))
     )
+    glow = rounded(-HINT_REACH / 2, -HINT_REACH / 2, WIDTH + HINT_REACH, HEIGHT + HINT_REACH, CORNER + HINT_REACH / 2)
     return [
-        wash("#FFB800", 0.22),
-        stroke(card_outline(1.1), "#F5A300", 2.2),
-        round_stroke(sparkles, "#B86E00", 0.7, fill="#FFB81F"),
+        stroke(glow, "#FFD54A", HINT_REACH, stroke_opacity=0.55),
+        stroke(card_outline(1.5), "#B86E00", 3.4),
+        stroke(card_outline(1.5), "#FFC21A", 2),
+        round_stroke(sparkles, "#8A5200", 1.1, fill="#FFD54A"),
     ]
 
 
 def main():
     for number, picture in enumerate(slots(), FIRST_SLOT):
         write_card(f"slots/{number}", *picture)
-    for number, mark in enumerate((finished, selected, drop_target, lost, hint), 1):
+    for number, mark in enumerate((finished, selected, drop_target, lost), 1):
         write_card(f"marks/{number}", *mark())
+    write_card("marks/5", *hint(), reach=HINT_REACH)
+    write_card("marks/6", *landing(), reach=LANDING_REACH)
 
 
 if __name__ == "__main__":

@@ -21,10 +21,10 @@ def element(name, *children, **attributes):
     return f"{text}>{''.join(children)}</{name}>" if children else text + "/>"
 
 
-def write(name, width, height, *children):
-    """Writes the picture `assets/<name>.svg`."""
+def write(name, width, height, *children, reach=0):
+    """Writes the picture `assets/<name>.svg`, which may reach beyond its width and height on every side."""
     path = ASSETS / f"{name}.svg"
     path.parent.mkdir(parents=True, exist_ok=True)
-    opening = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-               f'viewBox="0 0 {number(width)} {number(height)}">')
+    box = " ".join(number(value) for value in (-reach, -reach, width + 2 * reach, height + 2 * reach))
+    opening = f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="{box}">'
     path.write_text("\n".join([opening, *children, "</svg>\n"]), encoding="utf-8")

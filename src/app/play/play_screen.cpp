@@ -53,6 +53,13 @@ void PlayScreen::Refresh() {
     newPiles = {game->BoardSize(), game->Pictures()};
     newDragged = {game->BoardSize(), game->DragPictures()};
   }
+  // The dragged cards mostly hide the drop mark, so the corners of the place where they will land lie over them.
+  if (!newDragged.images.empty()) {
+    for (const PlacedImage& placed : newPiles.images) {
+      if (placed.picture != CardImageController::Of(Mark::DROP_TARGET)) continue;
+      newDragged.images.push_back({CardImageController::Of(Mark::LANDING), placed.corner});
+    }
+  }
   Set(boardSize, ToQt(newPiles.size), &PlayScreen::layoutChanged);
   Set(boardScale, double{controller.BoardScale()}, &PlayScreen::layoutChanged);
   Set(piles, std::move(newPiles), &PlayScreen::pilesChanged);

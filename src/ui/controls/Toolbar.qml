@@ -14,12 +14,32 @@ Rectangle {
     // At the right or the top edge, instead of the left or the bottom.
     property bool farEdge: false
     readonly property int count: strip.children.length
+    // Children that only show a count need less room than those with a word, which a narrow strip gives them.
+    readonly property int countCells: labelled.filter(button => !button.pressable && button.parent === strip).length
+    readonly property int evenCellWidth: Math.min(112, width / count)
+    readonly property int countCellWidth: vertical ? width
+        : evenCellWidth >= 96 ? evenCellWidth : Math.min(48, evenCellWidth)
     // The size of one child.
-    readonly property int cellWidth: vertical ? width : Math.min(112, width / count)
+    readonly property int cellWidth: vertical ? width
+        : Math.min(112, (width - countCells * countCellWidth) / Math.max(1, count - countCells))
     readonly property int cellHeight: vertical ? Math.min(84, height / count) : height
+    // Every label of the bar has one size: the largest, up to the usual one, at which each fits its cell, words
+    // that are too long for one line going onto a second.
+    readonly property var labelled: labelledIn(strip.children)
+    readonly property int labelSize: Math.max(10, Math.floor(Math.min(Theme.smallSize,
+        ...labelled.map(button => button.fittingSize))))
+    readonly property int labelLines: Math.max(1, ...labelled.map(button => button.linesAt(labelSize)))
     readonly property Item hoveredButton: pointer.containsMouse
         ? strip.childAt(pointer.mouseX - strip.x, pointer.mouseY - strip.y) : null
     readonly property alias pressed: pointer.pressed
+
+    // The toolbar buttons among these items and inside them.
+    function labelledIn(items) {
+        let found = []
+        for (let i = 0; i < items.length; ++i)
+            found = found.concat(items[i].fittingSize !== undefined ? [items[i]] : labelledIn(items[i].children))
+        return found
+    }
 
     implicitWidth: 84
     implicitHeight: 64

@@ -14,8 +14,21 @@ Item {
     property bool hovered: bar.hoveredButton === button
     property bool pressed: hovered && bar.pressed
     readonly property Item bar: parent.bar
+    readonly property int room: width - 2 * label.anchors.leftMargin
+    // The largest size at which the label's longest word fits on a line, and the whole of it on two.
+    readonly property real fittingSize: {
+        const words = text.split(" ")
+        const widest = Math.max(1, ...words.map(word => metrics.advanceWidth(word)))
+        const whole = metrics.advanceWidth(text)
+        return Theme.smallSize * Math.min(room / widest, 2 * room / whole, whole <= room ? 1 : 2)
+    }
 
-    width: bar.cellWidth
+    // How many lines the label takes at this size.
+    function linesAt(size) {
+        return metrics.advanceWidth(text) * size / Theme.smallSize <= room ? 1 : 2
+    }
+
+    width: pressable ? bar.cellWidth : bar.countCellWidth
     height: bar.cellHeight
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -28,10 +41,12 @@ Item {
             : button.pressed ? Theme.pressed : Theme.raised
     }
 
+    FontMetrics { id: metrics; font { family: label.font.family; pixelSize: Theme.smallSize; weight: Font.Medium } }
+
     Icon {
         id: icon
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.round((button.height - height - label.height) / 2)
+        y: Math.round((button.height - height - label.lineHeight * button.bar.labelLines - 4) / 2)
         size: 26
         tint: button.primary ? Theme.inkOnAccent : "transparent"
         opacity: button.available ? 1 : 0.5
@@ -39,14 +54,17 @@ Item {
 
     Label {
         id: label
-        anchors { top: icon.bottom; left: parent.left; right: parent.right; leftMargin: 7; rightMargin: 7 }
-        height: 20
+        anchors { top: icon.bottom; topMargin: 4; left: parent.left; right: parent.right }
+        anchors.leftMargin: 3
+        anchors.rightMargin: 3
         color: button.primary ? Theme.inkOnAccent : button.available ? Theme.text : "#808080"
-        font { pixelSize: Theme.smallSize; weight: Font.Medium }
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
-        wrapMode: Text.NoWrap
+        font { pixelSize: button.bar.labelSize; weight: Font.Medium }
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Math.round(font.pixelSize * 1.2)
+        maximumLineCount: 2
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignBottom
+        verticalAlignment: Text.AlignTop
     }
 }

@@ -86,8 +86,10 @@ Item {
             Section {
                 objectName: "topGames"
                 entries: list.games.topGamesEntries
-                // Six games leave no gap in any of these.
+                // Six games fill whole rows of these. The cells are those of the other sections, so that all of them
+                // stand in the same columns.
                 columns: [6, 3, 2].find(number => number <= list.columns)
+                width: columns * list.cellWidth
                 columnsFirst: true
             }
             Item { width: 1; height: Theme.gap }

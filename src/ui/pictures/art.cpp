@@ -19,6 +19,11 @@ void Art::Paint(QPainter& painter, const QString& name, const QRectF& area) {
   QSvgRenderer(Read(name)).render(&painter, area);
 }
 
+void Art::PaintInPlace(QPainter& painter, const QString& name) {
+  QSvgRenderer picture(Read(name));
+  picture.render(&painter, picture.viewBoxF());
+}
+
 QImage Art::Render(const QString& name, QSize pixels, Qt::AspectRatioMode fit) {
   QImage image = Blank(pixels);
   QSvgRenderer picture(Read(name));

@@ -12,6 +12,8 @@ class Art {
  public:
   // Stretches the picture over the area.
   static void Paint(QPainter& painter, const QString& name, const QRectF& area);
+  // Draws the picture over its own view box, in the painter's units, so that it may reach beyond a card.
+  static void PaintInPlace(QPainter& painter, const QString& name);
   // An image of exactly this size with the picture in its middle. KeepAspectRatioByExpanding covers the whole image.
   static QImage Render(const QString& name, QSize pixels, Qt::AspectRatioMode fit = Qt::KeepAspectRatio);
   static QImage Blank(QSize pixels);

@@ -125,8 +125,12 @@ QImage ImageOf(const CardImageController& picture, const Raster& raster) {
   if (picture.valueImage) {
     PaintFace(painter, picture);
   } else {
-    if (IsCard(picture)) PaintShadow(painter, raster.shadow);
-    Art::Paint(painter, NameOf(picture.image), CARD);
+    if (IsCard(picture)) {
+      PaintShadow(painter, raster.shadow);
+      Art::Paint(painter, NameOf(picture.image), CARD);
+    } else {
+      Art::PaintInPlace(painter, NameOf(picture.image));
+    }
   }
   painter.end();
   recent.insert(key, new QImage(image), image.sizeInBytes());

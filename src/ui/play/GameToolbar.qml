@@ -8,6 +8,7 @@ Toolbar {
 
     readonly property QtObject play: App.playScreen
 
+    objectName: "gameToolbar"
     link: play.toolbar
     targets: [menu, undo, rules]
 
