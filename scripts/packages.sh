@@ -11,11 +11,17 @@ PLAY_PACKAGES=(
 DEVELOPER_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 TEST_PACKAGES=(clang-format openssl python3 sqlite3 xvfb xauth xdotool)
 
-install_missing() {
-  local package missing=() as_root=()
+# Prints those of the given packages that are not installed, one a line.
+missing_packages() {
+  local package
   for package in "$@"; do
-    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || echo "$package"
   done
+}
+
+install_missing() {
+  local missing=() as_root=()
+  mapfile -t missing < <(missing_packages "$@")
   ((${#missing[@]})) || return 0
   if ! command -v apt-get >/dev/null; then
     echo "No apt-get here. Going on in the hope that this system has its own form of: ${missing[*]}" >&2

@@ -7,6 +7,8 @@ namespace {
 
 constexpr Millis POLL_TIME{50};
 constexpr Millis QUEUE_LIMIT{5000};
+// Writes that keep being overtaken give up in the end, so that the queue goes on.
+constexpr int MOST_ROUNDS = 10;
 
 DocumentDatabase::Path UserPath(const std::string& userId) { return {.group = "users", .id = userId}; }
 
@@ -24,14 +26,37 @@ void Database::GetUserProperty(const std::string& userId, std::string_view key, 
 }
 
 void Database::SaveUser(const std::string& userId, Fields newUserData) {
-  if (documents == nullptr || userId.empty() || newUserData.empty()) return;
-  AddToQueue(userId, [this, userId, newUserData](std::optional<Fields> fields) {
-    const auto write = [&] {
-      for (const auto& [name, value] : newUserData) (*fields)[name] = value;
-      documents->Write(UserPath(userId), *fields, [this](bool /*written*/) { ++totalComplete; });
+  if (newUserData.empty()) return;
+  UpdateUser(userId, [newUserData](const Fields& /*document*/) { return newUserData; }, {});
+}
+
+void Database::UpdateUser(const std::string& userId, Change change, std::function<void(bool)> done) {
+  if (documents == nullptr || userId.empty()) {
+    if (done) done(false);
+    return;
+  }
+  AddToQueue(userId, Updating(userId, change, done, 1));
+}
+
+Database::Operation Database::Updating(const std::string& userId, const Change& change,
+                                       const std::function<void(bool)>& done, int round) {
+  return [this, userId, change, done, round](std::optional<Fields> read) {
+    const auto finish = [this, done](bool succeeded) {
+      ++totalComplete;
+      if (done) done(succeeded);
     };
-    if (!fields || !Guarded(write)) ++totalComplete;
-  });
+    if (!read) return finish(false);
+    const std::optional<Fields> fields = change(*read);
+    if (!fields) return finish(true);
+    Fields document = *read;
+    for (const auto& [name, value] : *fields) document[name] = value;
+    const auto written = [this, userId, change, done, round, finish](WriteOutcome outcome) {
+      if (outcome != WriteOutcome::CHANGED || round == MOST_ROUNDS) return finish(outcome == WriteOutcome::WRITTEN);
+      const Operation again = Updating(userId, change, done, round + 1);
+      if (!Guarded([&] { documents->Read(UserPath(userId), again); })) finish(false);
+    };
+    if (!Guarded([&] { documents->Write(UserPath(userId), *read, document, written); })) finish(false);
+  };
 }
 
 void Database::AddToQueue(const std::string& userId, Operation operation) {

@@ -6,6 +6,8 @@ namespace baize {
 namespace {
 
 constexpr double FULLY_ACHIEVED = 100.0;
+// Commits that keep being overtaken give up in the end.
+constexpr int MOST_ROUNDS = 10;
 
 }  // namespace
 
@@ -19,18 +21,18 @@ SocialCloud::Provider SocialAndroid::Init() {
 }
 
 void SocialAndroid::ProcessAuthentication(bool success) {
-  for (SavedGame* saved : {&progress, &rewards}) {
+  for (CloudRecord* saved : {&progress, &rewards}) {
     if (success && saved->NeedsReading()) Read(*saved);
   }
   host.UpdateButtons();
 }
 
-void SocialAndroid::Load(SavedGame& saved, const RecordReceiver& receiver) {
+void SocialAndroid::Load(CloudRecord& saved, const RecordReceiver& receiver) {
   saved.receiver = receiver;
   if (IsSignedIn()) Read(saved);
 }
 
-void SocialAndroid::Read(SavedGame& saved) {
+void SocialAndroid::Read(CloudRecord& saved) {
   games->OpenSavedGame(saved.name, [this, &saved, reading = saved.BeginReading()](bool opened) {
     if (!opened) return reading.Failed();
     games->ReadSavedGame(saved.name, [reading](const std::optional<std::string>& bytes) {
@@ -39,13 +41,30 @@ void SocialAndroid::Read(SavedGame& saved) {
   });
 }
 
-void SocialAndroid::Save(SavedGame& saved, std::string_view data) {
+void SocialAndroid::Save(CloudRecord& saved, std::string_view data) {
   if (!IsSignedIn()) return;
   if (saved.NeedsReading()) Read(saved);
-  if (!saved.MayWrite()) return;
-  saved.saveDataStr = data;
-  games->OpenSavedGame(saved.name, [this, &saved](bool opened) {
-    if (opened) games->CommitSavedGame(saved.name, saved.saveDataStr, Millis::zero());
+  if (saved.MayWrite() && saved.Keep(data)) WriteMerged(saved, saved.BeginSaving(), 1);
+}
+
+void SocialAndroid::WriteMerged(CloudRecord& saved, const CloudRecord::Saving& saving, int round) {
+  const auto end = [this, &saved, saving](bool succeeded) {
+    if (saving.Ended(succeeded)) WriteMerged(saved, saved.BeginSaving(), 1);
+  };
+  games->OpenSavedGame(saved.name, [this, &saved, saving, round, end](bool opened) {
+    if (!opened) return end(false);
+    games->ReadSavedGame(saved.name, [this, &saved, saving, round, end](const std::optional<std::string>& bytes) {
+      if (!bytes) return end(false);
+      const std::optional<std::string> text = saving.Merge(bytes);
+      if (!text) return end(true);
+      games->CommitSavedGame(saved.name, *bytes, *text, Millis::zero(),
+                             [this, &saved, saving, round, end](WriteOutcome outcome) {
+                               if (outcome != WriteOutcome::CHANGED || round == MOST_ROUNDS) {
+                                 return end(outcome == WriteOutcome::WRITTEN);
+                               }
+                               WriteMerged(saved, saving, round + 1);
+                             });
+    });
   });
 }
 

@@ -30,25 +30,19 @@ class SocialAndroid final : public SocialCloud {
   void ReportScore(std::string_view id, int64_t val) override;
 
  private:
-  struct SavedGame : CloudRecord {
-    using CloudRecord::CloudRecord;
-
-    // The text of the latest save, kept until the saved game is open.
-    std::string saveDataStr;
-  };
-
   bool IsSignedIn() const { return isGoogle && games->IsAuthenticated(); }
   void ProcessAuthentication(bool success);
-  void Load(SavedGame& saved, const RecordReceiver& receiver);
-  void Read(SavedGame& saved);
-  void Save(SavedGame& saved, std::string_view data);
+  void Load(CloudRecord& saved, const RecordReceiver& receiver);
+  void Read(CloudRecord& saved);
+  void Save(CloudRecord& saved, std::string_view data);
+  void WriteMerged(CloudRecord& saved, const CloudRecord::Saving& saving, int round);
 
   std::optional<std::string> installer;
   GameServices* games;
   ServicesHost& host;
   bool isGoogle = false;
-  SavedGame progress{SAVE_PROGRESS_FILENAME};
-  SavedGame rewards{SAVE_REWARDS_FILENAME};
+  CloudRecord progress{SAVE_PROGRESS_FILENAME};
+  CloudRecord rewards{SAVE_REWARDS_FILENAME};
 };
 
 }  // namespace baize

@@ -105,9 +105,9 @@ void SocialFacebook::LoadRewardsData(const RecordReceiver& receiver) {
 }
 
 // Stored documents have their update time in seconds after a progress save and in milliseconds after a rewards save.
-void SocialFacebook::SaveProgressData(std::string_view data) { Save(progress, data, UnixTime::CurrentTimeSecs()); }
+void SocialFacebook::SaveProgressData(std::string_view data) { Save(progress, data, UnixTime::CurrentTimeSecs); }
 
-void SocialFacebook::SaveRewardsData(std::string_view data) { Save(rewards, data, UnixTime::CurrentTimeMillis()); }
+void SocialFacebook::SaveRewardsData(std::string_view data) { Save(rewards, data, UnixTime::CurrentTimeMillis); }
 
 void SocialFacebook::Load(CloudRecord& record) {
   if (!RequireCloudUser()) return;
@@ -119,13 +119,31 @@ void SocialFacebook::Load(CloudRecord& record) {
   database.GetUserProperty(*cloudUser, record.name, std::monostate{}, deliver);
 }
 
-void SocialFacebook::Save(CloudRecord& record, std::string_view data, int64_t updateTime) {
+void SocialFacebook::Save(CloudRecord& record, std::string_view data, int64_t (*updateTime)()) {
   if (!RequireCloudUser()) return;
   if (record.NeedsReading()) Load(record);
-  if (!record.MayWrite()) return;
-  database.SaveUser(*cloudUser, {{std::string(record.name), Packer::Pack(data)},
-                                 {"lastUpdateProvider", "facebook"},
-                                 {"lastUpdateTime", updateTime}});
+  if (record.MayWrite() && record.Keep(data)) WriteMerged(record, updateTime);
+}
+
+void SocialFacebook::WriteMerged(CloudRecord& record, int64_t (*updateTime)()) {
+  // Only another sign-in takes the cloud user away, and that ends the round.
+  if (!cloudUser) return;
+  const CloudRecord::Saving saving = record.BeginSaving();
+  const auto change = [saving, name = record.name, updateTime](const Database::Fields& document) {
+    const auto field = document.find(name);
+    const auto* packed = field != document.end() ? std::get_if<std::string>(&field->second) : nullptr;
+    const std::optional<std::string> text = saving.Merge(packed != nullptr ? Packer::Unpack(*packed) : std::nullopt);
+    std::optional<Database::Fields> fields;
+    if (text) {
+      fields = {{std::string(name), Packer::Pack(*text)},
+                {"lastUpdateProvider", "facebook"},
+                {"lastUpdateTime", updateTime()}};
+    }
+    return fields;
+  };
+  database.UpdateUser(*cloudUser, change, [this, saving, &record, updateTime](bool succeeded) {
+    if (saving.Ended(succeeded)) WriteMerged(record, updateTime);
+  });
 }
 
 }  // namespace baize

@@ -40,7 +40,8 @@ class SocialFacebook final : public SocialCloud, public Single<SocialFacebook> {
   // A sign-in that has no cloud user is of no use, so this asks for a new one.
   bool RequireCloudUser();
   void Load(CloudRecord& record);
-  void Save(CloudRecord& record, std::string_view data, int64_t updateTime);
+  void Save(CloudRecord& record, std::string_view data, int64_t (*updateTime)());
+  void WriteMerged(CloudRecord& record, int64_t (*updateTime)());
 
   SocialLogin* login;
   CloudAuth* cloudAuth;

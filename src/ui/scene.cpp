@@ -47,6 +47,11 @@ Scene::Scene(AppWindow& window, MainController& controller) : window(window) {
 // The window outlives the platform, so it must get no more events.
 Scene::~Scene() {
   root.reset();
+  // Qt Quick keeps the pictures it was given, and drops the textures made of them only in a frame: without one more
+  // frame they would outlive the window.
+  window.releaseResources();
+  QEvent frame(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&window, &frame);
   window.destroy();
 }
 

@@ -4,6 +4,7 @@ import signal
 import subprocess
 import time
 import unittest
+from pathlib import Path
 
 from real_program import PATIENCE_SECONDS, PROGRAM, STOCK, RealProgram
 
@@ -52,6 +53,15 @@ class ProgramTest(RealProgram):
         process = self.start("klondyke", stderr=subprocess.PIPE, text=True)
         process.kill()
         self.assertIn('no game called "klondyke"', process.communicate()[1])
+
+    def test_the_play_script_answers_help_and_version_as_the_program_does(self):
+        play = Path(__file__).parents[2] / "scripts" / "play"
+        for arguments in [["--help"], ["--version"], ["klondike", "--version", "--help"]]:
+            answers = [
+                subprocess.run([command, *arguments], capture_output=True, text=True, check=True).stdout
+                for command in (PROGRAM, play)
+            ]
+            self.assertEqual(answers[1], answers[0])
 
     def test_a_second_copy_leaves_the_first_alone(self):
         self.start("klondike")

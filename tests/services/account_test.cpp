@@ -37,7 +37,8 @@ class AccountTest : public ServicesTest {
   }
   bool CanWrite(const std::string& userId) {
     bool written = false;
-    online.documents->Write({"users", userId}, {}, [&written](bool answer) { written = answer; });
+    online.documents->Write({"users", userId}, {}, {},
+                            [&written](WriteOutcome outcome) { written = outcome == WriteOutcome::WRITTEN; });
     Settle();
     return written;
   }
@@ -201,6 +202,39 @@ TEST_F(AccountTest, AfterAFailedReadASaveReadsAgainInsteadOfWriting) {
   EXPECT_THAT(progress, ElementsAre("Ann's progress"));
   Save("merged", "merged");
   EXPECT_EQ(CloudProgress("Ann"), "merged");
+}
+
+TEST_F(AccountTest, ASaveFirstMergesWhatAnotherInstallationWroteSinceTheRead) {
+  CreateWithProgress("Ann");
+  Launch();
+  progress.clear();
+  // Another installation of the account saves after this one has read.
+  Query("UPDATE documents SET value = '" + Packer::Pack("the other's progress") + "' WHERE field = 'GameProgress'");
+  Save("this one's progress", "this one's rewards");
+  EXPECT_THAT(progress, ElementsAre("the other's progress"));
+  EXPECT_THAT(rewards, ElementsAre("Ann's rewards"));
+  EXPECT_EQ(CloudProgress("Ann"), "this one's progress");
+
+  // What this installation wrote itself is not merged again.
+  Save("newer progress", "");
+  EXPECT_THAT(progress, ElementsAre("the other's progress"));
+  EXPECT_EQ(CloudProgress("Ann"), "newer progress");
+}
+
+TEST_F(AccountTest, AWriteOverADocumentThatChangedSinceItsReadIsRefused) {
+  CreateWithProgress("Ann");
+  const DocumentDatabase::Path path{"users", online.cloudAuth->CurrentUser().value()};
+  std::optional<DocumentDatabase::Fields> read;
+  online.documents->Read(path, [&read](const auto& fields) { read = fields; });
+  Settle();
+  std::vector<WriteOutcome> outcomes;
+  for (const char* progress : {"first", "second"}) {
+    online.documents->Write(path, read.value(), {{"GameProgress", progress}},
+                            [&outcomes](WriteOutcome outcome) { outcomes.push_back(outcome); });
+  }
+  Settle();
+  EXPECT_THAT(outcomes, ElementsAre(WriteOutcome::WRITTEN, WriteOutcome::CHANGED));
+  EXPECT_EQ(Field("Ann", "GameProgress"), "first");
 }
 
 TEST_F(AccountTest, ARecordThatFailsItsCheckArrivesAsAbsent) {

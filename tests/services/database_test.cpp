@@ -18,11 +18,18 @@ struct SlowDocuments final : DocumentDatabase {
     if (broken) throw std::runtime_error("broken");
     calls.emplace_back([this, done] { done(document); });
   }
-  void Write(const Path& /*path*/, const Fields& fields, std::function<void(bool)> done) override {
-    calls.emplace_back([this, fields, done] {
+  void Write(const Path& /*path*/, const Fields& read, const Fields& fields,
+             std::function<void(WriteOutcome)> done) override {
+    calls.emplace_back([this, read, fields, done] {
+      if (document != read) return done(WriteOutcome::CHANGED);
       document = fields;
-      done(true);
+      done(WriteOutcome::WRITTEN);
     });
+  }
+  void AnswerNext() {
+    const auto call = calls.front();
+    calls.pop_front();
+    call();
   }
   void AnswerAll() {
     for (; !calls.empty(); calls.pop_front()) calls.front()();
@@ -59,6 +66,36 @@ TEST_F(DatabaseTest, OperationsTakeTurnsAndSavesKeepOtherFields) {
   EXPECT_EQ(documents.document, (Fields{{"a", 1}, {"b", 2}}));
   EXPECT_THAT(answers, testing::ElementsAre(Answer(2), Answer("default")));
   EXPECT_EQ(headless.platform.loop.NextDue(), std::nullopt);
+}
+
+TEST_F(DatabaseTest, AnUpdateThatIsOvertakenBuildsOnTheNewerDocument) {
+  std::vector<Fields> given;
+  std::vector<bool> outcomes;
+  const auto count = [&given](const Fields& document) {
+    given.push_back(document);
+    const auto* wins = std::get_if<int64_t>(&document.at("wins"));
+    return std::optional<Fields>({{"wins", *wins + 1}});
+  };
+  documents.document = {{"wins", 1}, {"other", "kept"}};
+  database.UpdateUser("ann", count, [&outcomes](bool succeeded) { outcomes.push_back(succeeded); });
+  documents.AnswerNext();
+  // Another installation writes between this one's read and its write.
+  documents.document["wins"] = 5;
+  documents.AnswerAll();
+  EXPECT_EQ(documents.document, (Fields{{"other", "kept"}, {"wins", 6}}));
+  EXPECT_EQ(given.size(), 2);
+  EXPECT_THAT(outcomes, testing::ElementsAre(true));
+
+  // Nothing to write is no failure, and the queue goes on.
+  database.UpdateUser(
+      "ann", [](const Fields&) { return std::optional<Fields>(); },
+      [&outcomes](bool succeeded) { outcomes.push_back(succeeded); });
+  Get("ann", "wins");
+  documents.AnswerAll();
+  headless.Advance(50ms);
+  documents.AnswerAll();
+  EXPECT_THAT(outcomes, testing::ElementsAre(true, true));
+  EXPECT_THAT(answers, testing::ElementsAre(Answer(6)));
 }
 
 TEST_F(DatabaseTest, AnOperationGivesUpAfterFiveSecondsAndLetsTheNextOneStart) {

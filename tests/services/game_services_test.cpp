@@ -59,6 +59,26 @@ TEST_F(GameServicesTest, ASavedGameIsNotWrittenBeforeItHasBeenRead) {
   EXPECT_THAT(Query("SELECT data FROM saved_games ORDER BY name"), ElementsAre("progress", "rewards"));
 }
 
+TEST_F(GameServicesTest, ACommitFirstMergesWhatAnotherInstallationCommittedSinceTheRead) {
+  Launch();
+  Save("progress", "rewards");
+  Launch();
+  Query("UPDATE saved_games SET data = 'the other''s progress' WHERE name = 'GameProgress'");
+  Save("this one's progress", "rewards");
+  EXPECT_THAT(progress, ElementsAre("progress", "the other's progress"));
+  EXPECT_THAT(rewards, ElementsAre("rewards"));
+  EXPECT_THAT(Query("SELECT data FROM saved_games ORDER BY name"), ElementsAre("this one's progress", "rewards"));
+
+  std::vector<WriteOutcome> outcomes;
+  for (const char* bytes : {"first", "second"}) {
+    online.gameServices->CommitSavedGame("GameProgress", "this one's progress", bytes, Millis::zero(),
+                                         [&outcomes](WriteOutcome outcome) { outcomes.push_back(outcome); });
+  }
+  Settle();
+  EXPECT_THAT(outcomes, ElementsAre(WriteOutcome::WRITTEN, WriteOutcome::CHANGED));
+  EXPECT_THAT(Query("SELECT data FROM saved_games WHERE name = 'GameProgress'"), ElementsAre("first"));
+}
+
 TEST_F(GameServicesTest, ALeaderboardRanksEveryPlayerByTheirBestScore) {
   const std::vector<std::pair<std::string, std::vector<int64_t>>> reports{
       {"dee", {}}, {"cat", {7}}, {"bob", {3, 5'000'000'000}}, {"ann", {7, 2}}};

@@ -3,6 +3,7 @@
 
 #include "app/online/online_link.h"
 #include "app/progress/game_statistics.h"
+#include "core/packer.h"
 #include "core/storage.h"
 #include "support/scene_test.h"
 #include "support/services_file.h"
@@ -116,6 +117,26 @@ TEST_F(OnlineTest, TwoInstallationsEndWithTheSameProgress) {
   EXPECT_FALSE(Shows("accountSheet"));
   EXPECT_THAT(Wins(), ElementsAre(2, 1));
   EXPECT_EQ(GameStatistics::PackRewards(), rewards);
+}
+
+TEST_F(OnlineTest, AWinThatAnotherInstallationSavedSinceTheReadIsKept) {
+  Launch("desk");
+  OpenPopup();
+  SignIn("create");
+  // Another installation of the account, which read the cloud at the same time, wins Klondike with more and saves.
+  constexpr int THEIR_BEST = 1875;
+  const std::string user = Query("SELECT user_id FROM accounts").front();
+  const std::string theirs =
+      "Klondike:wins=1;time=1000;starts=1;began=1000;finishes=1;fastest=90000;bestscore=" + std::to_string(THEIR_BEST);
+  Query("REPLACE INTO documents VALUES('users', '" + user + "', 'GameProgress', '" + Packer::Pack(theirs) + "')");
+
+  Win(SECOND);
+  ASSERT_LT(Game().GetBasicScore(), THEIR_BEST);
+  EXPECT_EQ(GameStatistics::allStats.Find(SECOND)->bestscore, THEIR_BEST);
+  const auto cloud = GameStatistics::UnpackStats(
+      Packer::Unpack(Query("SELECT value FROM documents WHERE field = 'GameProgress'").front()).value());
+  EXPECT_EQ(cloud->Find(SECOND)->bestscore, THEIR_BEST);
+  EXPECT_EQ(cloud->Find(SECOND)->wins, 1);
 }
 
 TEST_F(OnlineTest, AReinstallGetsItsProgressBackWithoutAnAccount) {

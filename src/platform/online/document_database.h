@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/online/write_outcome.h"
+
 namespace baize {
 
 class DocumentDatabase {
@@ -25,8 +27,10 @@ class DocumentDatabase {
 
   // A missing document has no fields. Answers none when the read fails.
   virtual void Read(const Path& path, std::function<void(std::optional<Fields>)> done) = 0;
-  // Replaces the whole document.
-  virtual void Write(const Path& path, const Fields& fields, std::function<void(bool written)> done) = 0;
+  // Replaces the whole document, but only while it still holds `read`, which a Read answered. Two installations can
+  // then read, change and write one document at the same time and lose neither's change.
+  virtual void Write(const Path& path, const Fields& read, const Fields& fields,
+                     std::function<void(WriteOutcome)> done) = 0;
 };
 
 }  // namespace baize

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/online/write_outcome.h"
 
 namespace baize {
 
@@ -22,7 +23,9 @@ class GameServices {
   virtual void OpenSavedGame(std::string_view name, std::function<void(bool opened)> done) = 0;
   // Answers none when the read fails.
   virtual void ReadSavedGame(std::string_view name, std::function<void(std::optional<std::string>)> done) = 0;
-  virtual void CommitSavedGame(std::string_view name, std::string bytes, Millis playedTime) = 0;
+  // Replaces the saved game, but only while it still holds `read`, which ReadSavedGame answered.
+  virtual void CommitSavedGame(std::string_view name, const std::string& read, std::string bytes, Millis playedTime,
+                               std::function<void(WriteOutcome)> done) = 0;
 
   virtual void ReportAchievement(std::string_view id, double percent) = 0;
   virtual void ShowAchievements() = 0;

@@ -23,7 +23,8 @@ const std::string_view CommandLine::USAGE = R"(Usage: baize [options] [game_name
 
 Plays patience. With a game's name, such as klondike or black_hole, opens that game at once.
 
-  --data-dir DIR      where games, options and progress are kept (default: $XDG_DATA_HOME/baize)
+  --data-dir DIR      where games, options and progress are kept (default: $XDG_DATA_HOME/baize, or
+                      ~/.local/share/baize when XDG_DATA_HOME is not set)
   --services-dir DIR  where accounts and cloud records are kept (default: the data folder)
   --size WxH          the size of the window, such as 1280x800
   --help              show this text

@@ -27,6 +27,18 @@ std::optional<SignedIn> Redeem(SQLite::Database& database, const std::string& ac
   return signedIn;
 }
 
+DocumentDatabase::Fields ReadFields(SQLite::Database& database, const DocumentDatabase::Path& path) {
+  DocumentDatabase::Fields fields;
+  Sql row(database, "SELECT field, value FROM documents WHERE document_group = ? AND id = ?", path.group, path.id);
+  while (row.executeStep()) {
+    DocumentDatabase::Value& value = fields[row.getColumn(0).getString()];
+    const SQLite::Column column = row.getColumn(1);
+    if (column.isInteger()) value.emplace<int64_t>(column.getInt64());
+    if (column.isText()) value.emplace<std::string>(column.getString());
+  }
+  return fields;
+}
+
 Access CheckAccess(SQLite::Database& database, const std::string& token, const DocumentDatabase::Path& path) {
   Sql owner(database, "SELECT user_id FROM sign_ins WHERE digest = ?", secrets::Digest(token));
   if (!owner.executeStep()) return Access::UNKNOWN_TOKEN;
@@ -74,22 +86,18 @@ void EmbeddedCloud::SignOut() {
 
 void EmbeddedCloud::Read(const Path& path, std::function<void(std::optional<Fields>)> done) {
   const auto fields = std::make_shared<Fields>();
-  const auto read = [path, fields](SQLite::Database& database) {
-    Sql row(database, "SELECT field, value FROM documents WHERE document_group = ? AND id = ?", path.group, path.id);
-    while (row.executeStep()) {
-      Value& value = (*fields)[row.getColumn(0).getString()];
-      const SQLite::Column column = row.getColumn(1);
-      if (column.isInteger()) value.emplace<int64_t>(column.getInt64());
-      if (column.isText()) value.emplace<std::string>(column.getString());
-    }
-  };
+  const auto read = [path, fields](SQLite::Database& database) { *fields = ReadFields(database, path); };
   RunAsOwner(path, read, [fields, done = std::move(done)](bool succeeded) {
     done(succeeded ? std::optional(std::move(*fields)) : std::nullopt);
   });
 }
 
-void EmbeddedCloud::Write(const Path& path, const Fields& fields, std::function<void(bool)> done) {
-  const auto write = [path, fields](SQLite::Database& database) {
+void EmbeddedCloud::Write(const Path& path, const Fields& read, const Fields& fields,
+                          std::function<void(WriteOutcome)> done) {
+  const auto unchanged = std::make_shared<bool>(false);
+  const auto write = [path, read, fields, unchanged](SQLite::Database& database) {
+    *unchanged = ReadFields(database, path) == read;
+    if (!*unchanged) return;
     Sql(database, "DELETE FROM documents WHERE document_group = ? AND id = ?", path.group, path.id).exec();
     for (const auto& [name, value] : fields) {
       Sql insert(database, "INSERT INTO documents VALUES(?, ?, ?, :value)", path.group, path.id, name);
@@ -98,14 +106,19 @@ void EmbeddedCloud::Write(const Path& path, const Fields& fields, std::function<
       insert.exec();
     }
   };
-  RunAsOwner(path, write, std::move(done));
+  const auto answer = [unchanged, done = std::move(done)](bool succeeded) {
+    if (!succeeded) return done(WriteOutcome::FAILED);
+    done(*unchanged ? WriteOutcome::WRITTEN : WriteOutcome::CHANGED);
+  };
+  RunAsOwner(path, write, answer, /*writes=*/true);
 }
 
-void EmbeddedCloud::RunAsOwner(const Path& path, ServicesDb::Job job, std::function<void(bool)> done) {
+void EmbeddedCloud::RunAsOwner(const Path& path, ServicesDb::Job job, std::function<void(bool)> done, bool writes) {
   const std::string token = Token();
   db.Ask(
-      [path, token, job = std::move(job)](SQLite::Database& database) {
-        SQLite::Transaction transaction(database);
+      [path, token, job = std::move(job), writes](SQLite::Database& database) {
+        SQLite::Transaction transaction(
+            database, writes ? SQLite::TransactionBehavior::IMMEDIATE : SQLite::TransactionBehavior::DEFERRED);
         const Access access = CheckAccess(database, token, path);
         if (access == Access::GRANTED) job(database);
         transaction.commit();

@@ -22,13 +22,15 @@ class EmbeddedCloud final : public CloudAuth, public DocumentDatabase {
   void SignOut() override;
 
   void Read(const Path& path, std::function<void(std::optional<Fields>)> done) override;
-  void Write(const Path& path, const Fields& fields, std::function<void(bool)> done) override;
+  void Write(const Path& path, const Fields& read, const Fields& fields,
+             std::function<void(WriteOutcome)> done) override;
 
  private:
   std::string Token() const;
   void KeepUser(Preferences::Value userId, Preferences::Value token);
-  // Runs the job in one transaction with the check that the current user owns the document.
-  void RunAsOwner(const Path& path, ServicesDb::Job job, std::function<void(bool succeeded)> done);
+  // Runs the job in one transaction with the check that the current user owns the document. A job that writes takes
+  // the write lock first, so that nothing it reads can change before it commits.
+  void RunAsOwner(const Path& path, ServicesDb::Job job, std::function<void(bool succeeded)> done, bool writes = false);
 
   ServicesDb& db;
   Preferences& preferences;

@@ -59,10 +59,21 @@ void EmbeddedGameServices::ReadSavedGame(std::string_view name, std::function<vo
       std::move(done));
 }
 
-void EmbeddedGameServices::CommitSavedGame(std::string_view name, std::string bytes, Millis playedTime) {
-  db.Run([player = player, name = std::string(name), bytes = std::move(bytes), playedTime](SQLite::Database& database) {
-    Sql(database, "REPLACE INTO saved_games VALUES(?, ?, ?, ?)", player, name, bytes, playedTime.count()).exec();
-  });
+void EmbeddedGameServices::CommitSavedGame(std::string_view name, const std::string& read, std::string bytes,
+                                           Millis playedTime, std::function<void(WriteOutcome)> done) {
+  db.Ask(
+      [player = player, name = std::string(name), read, bytes = std::move(bytes), playedTime](auto& database) {
+        // A saved game that has gone since the read held nothing that could be lost.
+        return Sql(database,
+                   "INSERT INTO saved_games VALUES(?, ?, ?, ?)"
+                   " ON CONFLICT DO UPDATE SET data = excluded.data, played_time = excluded.played_time WHERE data = ?",
+                   player, name, bytes, playedTime.count(), read)
+            .exec();
+      },
+      [done = std::move(done)](std::optional<int> changed) {
+        if (!changed) return done(WriteOutcome::FAILED);
+        done(*changed > 0 ? WriteOutcome::WRITTEN : WriteOutcome::CHANGED);
+      });
 }
 
 void EmbeddedGameServices::ReportAchievement(std::string_view id, double percent) {

@@ -23,7 +23,8 @@ class EmbeddedGameServices final : public GameServices {
 
   void OpenSavedGame(std::string_view name, std::function<void(bool)> done) override;
   void ReadSavedGame(std::string_view name, std::function<void(std::optional<std::string>)> done) override;
-  void CommitSavedGame(std::string_view name, std::string bytes, Millis playedTime) override;
+  void CommitSavedGame(std::string_view name, const std::string& read, std::string bytes, Millis playedTime,
+                       std::function<void(WriteOutcome)> done) override;
 
   void ReportAchievement(std::string_view id, double percent) override;
   void ShowAchievements() override;
