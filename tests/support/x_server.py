@@ -27,7 +27,9 @@ def run(command):
         # The server takes the cookie of any entry; the display is known only once the server has chosen it.
         add_cookie(authority, ":0", cookie)
         chosen, told = os.pipe()
-        arguments = ["-displayfd", str(told), "-auth", authority, "-nolisten", "tcp", "-screen", "0", SCREEN]
+        # Without -noreset the server starts afresh whenever its last client leaves, as a killed program does, and a
+        # program that connects just then finds no display.
+        arguments = ["-displayfd", str(told), "-auth", authority, "-noreset", "-nolisten", "tcp", "-screen", "0", SCREEN]
         server = subprocess.Popen(
             ["Xvfb", *arguments], pass_fds=[told], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
         )
