@@ -22,6 +22,7 @@ class StoredTable {
   StoredTable() {
     InstallCatalogue();
     GameOptions::Sync();
+    preferences.BeginUpkeep();
     // As on the real screen, every change asks for a hint and whether the game can be played out.
     screen.onChanged = [this] { toolbar.UpdateButtons(); };
   }
