@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QStyleHints>
 
+#include "core/game_options.h"
 #include "ui/list/thumbnail.h"
 #include "ui/pictures/art.h"
 #include "ui/pictures/art_provider.h"
@@ -36,7 +37,14 @@ Scene::Scene(AppWindow& window, MainController& controller) : window(window) {
   controller.thumbNailGenerator.paint = Thumbnail::Paint;
 
   engine.addImportPath(":/");
-  engine.addImageProvider("art", new ArtProvider);
+  auto* art = new ArtProvider;
+  // The table of a game opened at the start is drawn while the screens are being built.
+  if (controller.IsPlaying()) {
+    const QSize size = window.size();
+    const QString shape = size.height() >= size.width() ? "upright" : "wide";
+    art->Prepare(QString("tables/%1_%2:cover::0").arg(GameOptions::tableNum).arg(shape), size);
+  }
+  engine.addImageProvider("art", art);
   QQmlComponent component(&engine, QUrl("qrc:/Baize/Main.qml"));
   const QVariantMap properties{{"parent", QVariant::fromValue(window.contentItem())}};
   window.contentItem()->setSize(window.size());

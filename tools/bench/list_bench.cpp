@@ -56,7 +56,8 @@ void ListFilterKey(benchmark::State& state) {
 }
 BENCHMARK(ListFilterKey)->Apply(WindowSizes);
 
-// The time is that of opening a game and leaving it again. A first round has filled the caches.
+// The time is that of opening a game and leaving it again. A first round has filled the caches; in it, each game
+// draws its cards for the first time, and the slowest of them is told beside Klondike.
 void GamesOpenedAndClosed(benchmark::State& state) {
   FullList list(OffscreenApp::WIDE);
   const std::vector<std::string>& keys = list.app->gameList.sortedGames;
@@ -66,7 +67,19 @@ void GamesOpenedAndClosed(benchmark::State& state) {
     list.Advance(FrameLoop::FRAME_TIME);
     list.Back();
   };
-  while (played < keys.size()) playNext();
+  // The first makes the play screen.
+  playNext();
+  std::pair<double, std::string> slowest;
+  while (played <= keys.size()) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string& key = keys[played % keys.size()];
+    playNext();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (key == "Klondike") state.counters["klondike_first_ms"] = ms;
+    slowest = std::max(slowest, {ms, key});
+  }
+  state.counters["slowest_first_ms"] = slowest.first;
+  state.SetLabel("slowest first: " + slowest.second);
 
   const double before = ResidentMemory(QCoreApplication::applicationPid());
   for ([[maybe_unused]] auto round : state) playNext();

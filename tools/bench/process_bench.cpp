@@ -1,8 +1,6 @@
 // The program as a player starts it: how soon it is there, how much memory it holds, and what it costs at rest.
 #include <benchmark/benchmark.h>
 
-#include "engine/game_factory.h"
-#include "games/catalogue.h"
 #include "running_app.h"
 #include "support/temporary_folder.h"
 
@@ -10,18 +8,6 @@ namespace baize {
 namespace {
 
 using namespace std::chrono_literals;
-
-int GameCount() {
-  InstallCatalogue();
-  return static_cast<int>(GameFactory::GetAllGames().size());
-}
-
-// The data folder of an installation that has made all its thumbnails.
-const std::filesystem::path& SettledFolder() {
-  static const TemporaryFolder folder;
-  if (is_empty(folder.path)) RunningApp(folder.path).WaitForThumbnails(GameCount());
-  return folder.path;
-}
 
 void StartToFirstFrame(benchmark::State& state, const QString& gameName) {
   const std::filesystem::path& folder = SettledFolder();

@@ -5,6 +5,10 @@
 #include <QDeadlineTimer>
 #include <fstream>
 
+#include "engine/game_factory.h"
+#include "games/catalogue.h"
+#include "support/temporary_folder.h"
+
 namespace baize {
 namespace {
 
@@ -24,6 +28,17 @@ double ResidentMemory(qint64 processId) {
   double kilobytes = 0;
   status >> kilobytes;
   return kilobytes / 1024;
+}
+
+int GameCount() {
+  InstallCatalogue();
+  return static_cast<int>(GameFactory::GetAllGames().size());
+}
+
+const std::filesystem::path& SettledFolder() {
+  static const TemporaryFolder folder;
+  if (is_empty(folder.path)) RunningApp(folder.path).WaitForThumbnails(GameCount());
+  return folder.path;
 }
 
 RunningApp::RunningApp(const std::filesystem::path& dataFolder, const QString& gameName) : dataFolder(dataFolder) {
@@ -69,7 +84,8 @@ void RunningApp::WaitForThumbnails(int count) {
   constexpr int BUSY_TIMEOUT_MS = 1000;
   SQLite::Database preferences(dataFolder / "preferences.db", SQLite::OPEN_READONLY, BUSY_TIMEOUT_MS);
   const char* query = "SELECT count(*) FROM preferences WHERE key GLOB 'Thumbnail*' AND key != 'ThumbnailVersion'";
-  while (preferences.execAndGet(query).getInt() < count) {
+  // A new file has its table from its first change on.
+  while (!preferences.tableExists("preferences") || preferences.execAndGet(query).getInt() < count) {
     if (SinceStart() > PATIENCE) throw std::runtime_error("the thumbnails did not come");
     RunFor(20ms);
   }

@@ -10,6 +10,10 @@ namespace baize {
 // Of any process, in megabytes.
 double ResidentMemory(qint64 processId);
 
+int GameCount();
+// The data folder of an installation that has made all its thumbnails, shared by all the measures of a run.
+const std::filesystem::path& SettledFolder();
+
 class RunningApp {
  public:
   using Duration = std::chrono::duration<double>;

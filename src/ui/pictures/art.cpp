@@ -1,6 +1,11 @@
 #include "ui/pictures/art.h"
 
+#include <QMutex>
 #include <QSvgRenderer>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/platform.h"
 
@@ -13,16 +18,41 @@ QByteArray Read(const QString& name) {
   return QByteArray::fromStdString(file.value_or(""));
 }
 
+// A picture that is painted again and again is read and parsed only once. It keeps some state while it draws, so it
+// draws for one thread at a time.
+class Parsed {
+ public:
+  static Parsed& Of(const QString& name) {
+    static QMutex mutex;
+    static std::unordered_map<QString, std::unique_ptr<Parsed>> known;
+    Parsed* parsed = nullptr;
+    {
+      const QMutexLocker lock(&mutex);
+      std::unique_ptr<Parsed>& entry = known[name];
+      if (!entry) entry = std::make_unique<Parsed>();
+      parsed = entry.get();
+    }
+    std::call_once(parsed->parsing, [&] { parsed->renderer.load(Read(name)); });
+    return *parsed;
+  }
+
+  // Over its own view box when there is no area.
+  void Paint(QPainter& painter, const std::optional<QRectF>& area = {}) {
+    const QMutexLocker lock(&drawing);
+    renderer.render(&painter, area.value_or(renderer.viewBoxF()));
+  }
+
+ private:
+  std::once_flag parsing;
+  QMutex drawing;
+  QSvgRenderer renderer;
+};
+
 }  // namespace
 
-void Art::Paint(QPainter& painter, const QString& name, const QRectF& area) {
-  QSvgRenderer(Read(name)).render(&painter, area);
-}
+void Art::Paint(QPainter& painter, const QString& name, const QRectF& area) { Parsed::Of(name).Paint(painter, area); }
 
-void Art::PaintInPlace(QPainter& painter, const QString& name) {
-  QSvgRenderer picture(Read(name));
-  picture.render(&painter, picture.viewBoxF());
-}
+void Art::PaintInPlace(QPainter& painter, const QString& name) { Parsed::Of(name).Paint(painter); }
 
 QImage Art::Render(const QString& name, QSize pixels, Qt::AspectRatioMode fit) {
   QImage image = Blank(pixels);

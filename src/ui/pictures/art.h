@@ -10,7 +10,7 @@ namespace baize {
 
 class Art {
  public:
-  // Stretches the picture over the area.
+  // Stretches the picture over the area. Any thread may paint; the picture is parsed the first time and then kept.
   static void Paint(QPainter& painter, const QString& name, const QRectF& area);
   // Draws the picture over its own view box, in the painter's units, so that it may reach beyond a card.
   static void PaintInPlace(QPainter& painter, const QString& name);

@@ -15,9 +15,7 @@ QImage Rounded(const QImage& image, double radius) {
   return rounded;
 }
 
-}  // namespace
-
-QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+QImage Make(const QString& id, QSize requestedSize) {
   const bool cover = id.section(':', 1, 1) == "cover";
   const QString tint = id.section(':', 2, 2);
   QImage image =
@@ -30,6 +28,24 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
   // Nothing need be drawn under a picture that is known to hide it.
   if (cover) image.reinterpretAsFormat(QImage::Format_RGB32);
   if (const double share = id.section(':', 3, 3).toDouble(); share > 0) image = Rounded(image, share * image.width());
+  return image;
+}
+
+}  // namespace
+
+void ArtProvider::Prepare(const QString& id, QSize size) {
+  const QMutexLocker lock(&mutex);
+  prepared.emplace(id, size, std::async(std::launch::async, Make, id, size));
+}
+
+QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+  // The prepared picture is given once, or let go when it is asked for at another size.
+  std::optional<Prepared> mine;
+  {
+    const QMutexLocker lock(&mutex);
+    if (prepared && prepared->id == id) mine.swap(prepared);
+  }
+  QImage image = mine && mine->size == requestedSize ? mine->image.get() : Make(id, requestedSize);
   *size = image.size();
   return image;
 }

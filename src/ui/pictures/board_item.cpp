@@ -1,9 +1,32 @@
 #include "ui/pictures/board_item.h"
 
+#include <QThread>
+#include <QThreadPool>
+#include <future>
+#include <unordered_map>
+
 #include "ui/pictures/card_art.h"
 #include "ui/pictures/sprite_layer.h"
 
 namespace baize {
+namespace {
+
+// The cards' own, so that they never wait behind other work. More threads hardly draw a board sooner, and each keeps
+// memory of its own.
+class Painters final : public QThreadPool {
+ public:
+  static Painters& Pool() {
+    static Painters pool;
+    return pool;
+  }
+
+ private:
+  static constexpr int MOST_THREADS = 4;
+
+  Painters() { setMaxThreadCount(std::min(MOST_THREADS, QThread::idealThreadCount())); }
+};
+
+}  // namespace
 
 BoardItem::BoardItem(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
@@ -17,12 +40,23 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
   // The walk is in the window's pixels, so that cards are sharp wherever the item stands.
   const double density = window()->effectiveDevicePixelRatio();
   const QPointF origin = mapToScene({});
-  CardArt::Walk(picture, {origin * density, size() * density},
-                lifted ? CardArt::Height::LIFTED : CardArt::Height::LYING,
-                [&](const QString& key, QPoint corner, const std::function<QImage()>& draw) {
-                  QSGTexture& texture = layer.Texture(key, draw);
-                  layer.Add(texture, {QPointF(corner) / density - origin, QSizeF(texture.textureSize()) / density});
-                });
+  const QRectF area(origin * density, size() * density);
+  const CardArt::Height height = lifted ? CardArt::Height::LIFTED : CardArt::Height::LYING;
+  // The images that the frame lacks are drawn side by side, and the frame waits only for them.
+  std::unordered_map<QString, std::future<QImage>> drawing;
+  CardArt::Walk(picture, area, height, [&](const QString& key, QPoint /*corner*/, const std::function<QImage()>& draw) {
+    if (layer.Has(key) || drawing.contains(key)) return;
+    auto task = std::make_shared<std::packaged_task<QImage()>>(draw);
+    drawing.emplace(key, task->get_future());
+    Painters::Pool().start([task] { (*task)(); });
+  });
+  CardArt::Walk(picture, area, height, [&](const QString& key, QPoint corner, const std::function<QImage()>& draw) {
+    QSGTexture& texture = layer.Texture(key, [&] {
+      const auto drawn = drawing.find(key);
+      return drawn != drawing.end() ? drawn->second.get() : draw();
+    });
+    layer.Add(texture, {QPointF(corner) / density - origin, QSizeF(texture.textureSize()) / density});
+  });
   return layer.End();
 }
 

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QMutex>
 #include <array>
+#include <future>
+#include <unordered_map>
 
 #include "app/progress/collectables_controller.h"
 #include "app/qt_geometry.h"
@@ -108,14 +110,35 @@ QString KeyOf(const CardImageController& picture, const Raster& raster) {
   return key.append(QChar(size.width())).append(QChar(size.height())).append(QChar(raster.margin));
 }
 
-// A face is drawn onto a copy of the blank card, which is drawn only once.
-QImage ImageOf(const CardImageController& picture, const Raster& raster) {
-  static QRecursiveMutex mutex;
-  static QCache<QString, QImage> recent(CACHE_BYTES);
-  const QMutexLocker lock(&mutex);
-  const QString key = KeyOf(picture, raster);
-  if (const QImage* known = recent.object(key)) return *known;
+QImage Draw(const CardImageController& picture, const Raster& raster);
 
+// A face is drawn onto a copy of the blank card, which is drawn only once. Threads draw side by side; one that wants an
+// image that another is drawing waits for it.
+QImage ImageOf(const CardImageController& picture, const Raster& raster) {
+  static QMutex mutex;
+  static QCache<QString, QImage> recent(CACHE_BYTES);
+  static std::unordered_map<QString, std::shared_future<QImage>> drawing;
+  const QString key = KeyOf(picture, raster);
+  std::promise<QImage> drawn;
+  {
+    QMutexLocker lock(&mutex);
+    if (const QImage* known = recent.object(key)) return *known;
+    if (const auto other = drawing.find(key); other != drawing.end()) {
+      const std::shared_future<QImage> image = other->second;
+      lock.unlock();
+      return image.get();
+    }
+    drawing.emplace(key, drawn.get_future().share());
+  }
+  const QImage image = Draw(picture, raster);
+  drawn.set_value(image);
+  const QMutexLocker lock(&mutex);
+  recent.insert(key, new QImage(image), image.sizeInBytes());
+  drawing.erase(key);
+  return image;
+}
+
+QImage Draw(const CardImageController& picture, const Raster& raster) {
   QImage image = picture.valueImage ? ImageOf({.image = picture.image}, raster)
                                     : Art::Blank(raster.cardPixels + 2 * QSize(raster.margin, raster.margin));
   QPainter painter(&image);
@@ -133,7 +156,6 @@ QImage ImageOf(const CardImageController& picture, const Raster& raster) {
     }
   }
   painter.end();
-  recent.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
 
@@ -149,7 +171,8 @@ void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height,
   for (const PlacedImage& placed : board.images) {
     if (!placed.picture.image) continue;
     const QPoint corner = (origin + ToQt(placed.corner) * scale).toPoint() - QPoint(margin, margin);
-    visit(KeyOf(placed.picture, raster), corner, [&] { return ImageOf(placed.picture, raster); });
+    visit(KeyOf(placed.picture, raster), corner,
+          [picture = placed.picture, raster] { return ImageOf(picture, raster); });
   }
 }
 

@@ -13,7 +13,8 @@ class CardArt {
   // How far a card is from the table, as its shadow tells.
   enum class Height { LYING, LIFTED };
 
-  // Gets a name that is the same for equal images, where the image's corner goes, and a way to make it.
+  // Gets a name that is the same for equal images, where the image's corner goes, and a way to make it, which may be
+  // kept and called on any thread.
   using Visitor = std::function<void(const QString& key, QPoint corner, const std::function<QImage()>& draw)>;
 
   // Fits the board into the middle of an area, in pixels, and visits its images from back to front. Each lies on whole

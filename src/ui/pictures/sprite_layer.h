@@ -16,6 +16,7 @@ class SpriteLayer final : public QSGTransformNode {
   // The layer that an item's updatePaintNode was given, or a new one.
   static SpriteLayer& Begin(QSGNode* oldNode, QQuickWindow& window);
 
+  bool Has(const QString& key) const { return textures.contains(key); }
   // `draw` is called only when the key is new.
   QSGTexture& Texture(const QString& key, const std::function<QImage()>& draw);
   void Add(QSGTexture& texture, const QRectF& area, const QTransform& transform = {});

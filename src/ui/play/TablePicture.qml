@@ -1,5 +1,5 @@
-// The chosen table. It takes long to draw, so the cards do not wait for it, and while the window is being resized the
-// last drawing is stretched.
+// The chosen table. It is in the first frame of the screen; later, while the window is being resized, the last drawing
+// is stretched, and a table that comes back at another size is drawn in the background and faded in.
 import QtQuick
 import Baize
 
@@ -25,7 +25,7 @@ Rectangle {
     onSizeChanged: rest.restart()
     onNameChanged: rest.restart()
     onVisibleChanged: draw(true)
-    Component.onCompleted: draw(true)
+    Component.onCompleted: draw(false)
 
     Timer { id: rest; interval: 100; onTriggered: table.draw(false) }
 

@@ -1,9 +1,6 @@
 #include "platform/desktop/qt/desktop_application.h"
 
-#include <malloc.h>
 #include <sys/eventfd.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QQuickWindow>
@@ -18,19 +15,6 @@ namespace {
 
 int signalEvent = -1;
 QtMessageHandler usualHandler = nullptr;
-
-// Faulting the heap in page by page costs a sixth of the start-up, so the part that the start fills is asked for in
-// huge pages. It is only advice: where the system has none, nothing changes.
-void ReserveStartHeap() {
-  constexpr int START_HEAP = 16 << 20;
-  // The block is to come from the heap, and to stay part of it once freed.
-  mallopt(M_MMAP_THRESHOLD, START_HEAP + (1 << 20));
-  mallopt(M_TRIM_THRESHOLD, START_HEAP + (1 << 20));
-  if (void* block = std::aligned_alloc(getpagesize(), START_HEAP)) {
-    madvise(block, START_HEAP, MADV_HUGEPAGE);
-    std::free(block);
-  }
-}
 
 // Emulated OpenGL starts four times slower than Qt Quick's own software renderer, and takes three times the memory.
 void ChooseBackend() {
@@ -56,7 +40,6 @@ void LogUnlessAboutAudio(QtMsgType type, const QMessageLogContext& context, cons
 }  // namespace
 
 DesktopApplication::DesktopApplication(char* programName) : arguments{programName, nullptr} {
-  ReserveStartHeap();
   ChooseBackend();
   QGuiApplication::setApplicationName("baize");
   QGuiApplication::setApplicationDisplayName(QString::fromStdString(std::string(build_settings::PRODUCT_NAME)));

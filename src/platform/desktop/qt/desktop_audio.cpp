@@ -1,10 +1,13 @@
 #include "platform/desktop/qt/desktop_audio.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QtEndian>
+#include <memory>
+
+#include "platform/desktop/sound/sound_player.h"
+#include "platform/log.h"
 
 namespace baize {
 namespace {
@@ -21,42 +24,31 @@ std::optional<float> ReadLength(std::string_view clip) {
   return static_cast<float>(file.size() - HEADER_SIZE) / static_cast<float>(byteRate);
 }
 
+// The module lies where it is installed, beside the program's own folder.
+std::unique_ptr<SoundPlayer> LoadPlayer() {
+  QLibrary module(QCoreApplication::applicationDirPath() + "/../" BAIZE_SOUND_MODULE);
+  const auto make = reinterpret_cast<MakeSoundPlayer>(module.resolve(MAKE_SOUND_PLAYER));
+  if (make == nullptr) {
+    Log("No sound: " + module.errorString().toStdString());
+    return nullptr;
+  }
+  return std::unique_ptr<SoundPlayer>(make());
+}
+
 }  // namespace
 
-class DesktopAudio::Player final : public QObject {
+class DesktopAudio::Host final : public QObject {
  public:
-  // None when there is nothing to play it on.
-  QSoundEffect* Play(const QString& resource, float volume) {
-    if (QMediaDevices::defaultAudioOutput().isNull()) return nullptr;
-    QSoundEffect& voice = VoiceFor(QUrl("qrc" + resource));
-    voice.setVolume(volume);
-    voice.play();
-    return &voice;
+  // None when there is no sound module.
+  SoundPlayer* Player() {
+    if (!loaded) player = LoadPlayer();
+    loaded = true;
+    return player.get();
   }
-
-  void SetVolume(float volume) const {
-    for (QSoundEffect* voice : findChildren<QSoundEffect*>()) voice->setVolume(volume);
-  }
-
-  void StopBackground() {
-    if (background != nullptr) std::exchange(background, nullptr)->stop();
-  }
-
-  QSoundEffect* background = nullptr;
 
  private:
-  // How often one clip can sound over itself.
-  static constexpr int MAX_VOICES = 4;
-
-  QSoundEffect& VoiceFor(const QUrl& source) {
-    int busy = 0;
-    for (QSoundEffect* voice : findChildren<QSoundEffect*>()) {
-      if (voice->source() == source && (!voice->isPlaying() || ++busy == MAX_VOICES)) return *voice;
-    }
-    auto* voice = new QSoundEffect(this);
-    voice->setSource(source);
-    return *voice;
-  }
+  bool loaded = false;
+  std::unique_ptr<SoundPlayer> player;
 };
 
 DesktopAudio::~DesktopAudio() {
@@ -71,32 +63,32 @@ std::optional<float> DesktopAudio::ClipLength(std::string_view clip) {
 
 void DesktopAudio::SetVolume(float newVolume) {
   volume = newVolume;
-  if (player != nullptr) Send([newVolume](Player& player) { player.SetVolume(newVolume); });
+  if (host != nullptr) Send([newVolume](SoundPlayer& player) { player.SetVolume(newVolume); });
 }
 
 void DesktopAudio::PlayOnce(std::string_view clip) {
-  Send([resource = ResourceOf(clip), volume = volume](Player& player) { player.Play(resource, volume); });
+  Send([resource = ResourceOf(clip), volume = volume](SoundPlayer& player) { player.PlayOnce(resource, volume); });
 }
 
 void DesktopAudio::PlayBackground(std::string_view clip) {
-  Send([resource = ResourceOf(clip), volume = volume](Player& player) {
-    player.StopBackground();
-    player.background = player.Play(resource, volume);
-  });
+  Send(
+      [resource = ResourceOf(clip), volume = volume](SoundPlayer& player) { player.PlayBackground(resource, volume); });
 }
 
 void DesktopAudio::StopBackground() {
-  if (player != nullptr) Send(&Player::StopBackground);
+  if (host != nullptr) Send(&SoundPlayer::StopBackground);
 }
 
-void DesktopAudio::Send(std::function<void(Player&)> order) {
-  if (player == nullptr) {
-    player = new Player;
-    player->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::finished, player, &QObject::deleteLater);
+void DesktopAudio::Send(std::function<void(SoundPlayer&)> order) {
+  if (host == nullptr) {
+    host = new Host;
+    host->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, host, &QObject::deleteLater);
     thread.start();
   }
-  QMetaObject::invokeMethod(player, [player = player, order = std::move(order)] { order(*player); });
+  QMetaObject::invokeMethod(host, [host = host, order = std::move(order)] {
+    if (SoundPlayer* player = host->Player()) order(*player);
+  });
 }
 
 }  // namespace baize

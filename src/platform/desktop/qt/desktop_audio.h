@@ -1,5 +1,5 @@
-// Sound through Qt Multimedia. Looking for an audio device can take long, so it begins with the first clip and
-// happens, like all playing, on a thread of its own.
+// Sound through the sound module, which is loaded with the first clip. Loading it and looking for an audio device can
+// take long, so they happen, like all playing, on a thread of its own.
 #pragma once
 
 #include <QThread>
@@ -10,6 +10,8 @@
 #include "platform/audio.h"
 
 namespace baize {
+
+class SoundPlayer;
 
 class DesktopAudio final : public Audio {
  public:
@@ -22,12 +24,12 @@ class DesktopAudio final : public Audio {
   void StopBackground() override;
 
  private:
-  class Player;
+  class Host;
 
-  void Send(std::function<void(Player&)> order);
+  void Send(std::function<void(SoundPlayer&)> order);
 
   QThread thread;
-  Player* player = nullptr;  // lives and dies on the thread
+  Host* host = nullptr;  // lives and dies on the thread
   float volume = 1;
   std::map<std::string, std::optional<float>, std::less<>> lengths;
 };
