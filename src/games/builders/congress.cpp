@@ -6,8 +6,8 @@ namespace {
 // Congress: eight piles, built in any suit, flank the foundations.
 class Congress final : public ThievesGame {
   static constexpr std::array helpText{
-      help_objective,   help_obj_all_to_foundations, help_obj_2pack,          help_rules,      help_fnd_ace_to_king,
-      help_ws_any_desc, help_ws_single_move,         help_gen_empty_any_card, help_stk_turn_1, help_stk_redeal_none};
+      help_objective,   help_obj_all_to_foundations, help_obj_2pack,  help_rules,          help_fnd_ace_to_king,
+      help_ws_any_desc, help_gen_empty_any_card,     help_stk_turn_1, help_stk_redeal_none};
 
   void AddGameItems() override {
     gameHelpText = helpText;

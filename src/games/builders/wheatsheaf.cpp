@@ -5,10 +5,9 @@ namespace {
 
 // Wheatsheaf: each suit climbs from an Ace and falls from a King, fed by eight piles that are built either way.
 class Wheatsheaf final : public ThievesGame {
-  static constexpr std::array helpText{help_objective,      help_obj_all_to_foundations,  help_obj_2pack,
-                                       help_rules,          help_fnd_lr_half_ace_to_king, help_ws_suit_adj,
-                                       help_ws_single_move, help_gen_empty_any_card,      help_stk_turn_1,
-                                       help_stk_redeal_none};
+  static constexpr std::array helpText{
+      help_objective,   help_obj_all_to_foundations, help_obj_2pack,  help_rules,          help_fnd_lr_half_ace_to_king,
+      help_ws_suit_adj, help_gen_empty_any_card,     help_stk_turn_1, help_stk_redeal_none};
 
   void AddGameItems() override {
     gameHelpText = helpText;
