@@ -1,5 +1,6 @@
 // Reads the command line, builds the desktop platform and shows the first screen.
 #include <iostream>
+#include <optional>
 
 #include "app/main_controller.h"
 #include "app/online/online_link.h"
@@ -26,6 +27,8 @@ int Play(const CommandLine& line, char* programName) {
 
   SystemClock clock;
   SqlitePreferences preferences(dataFolder.path / "preferences.db");
+  // The first frame waits for no disk: what the start stores is written after it.
+  std::optional<Preferences::Transaction> startUp(std::in_place, preferences);
   AppWindow window(line.size);
   DesktopDevice device(window);
   DesktopAudio audio;
@@ -43,6 +46,13 @@ int Play(const CommandLine& line, char* programName) {
     std::cerr << "baize: there is no game called \"" << line.gameName << "\"; the game list opens instead\n";
   }
   const Scene scene(window, controller);
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &controller,
+      [&startUp, &preferences] {
+        startUp.reset();
+        preferences.BeginUpkeep();
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
   window.show();
   return QGuiApplication::exec();
 }

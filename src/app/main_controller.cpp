@@ -16,10 +16,19 @@ namespace baize {
 MainController::MainController() {
   SoundManager::SetVolume(GameOptions::soundVolume);
   connect(this, &MainController::optionsChanged, this, [this] { gameController.RefreshDisplay(); });
+  // Play goes on, and what is not stored goes out once it can be.
+  Platform::Current().preferences.onWriteFailed = [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { OpenMsgBoxPanel(Panel::SLIDE_TIME, LangUtils::GetString("moves_not_saved")); },
+        Qt::QueuedConnection);
+  };
 }
 
 // Stopping the game stores its clock.
-MainController::~MainController() { gameController.StopGame(); }
+MainController::~MainController() {
+  Platform::Current().preferences.onWriteFailed = nullptr;
+  gameController.StopGame();
+}
 
 void MainController::StartPlay(std::string_view gameName, DealKind kind) {
   const std::string key(gameName);

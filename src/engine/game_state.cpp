@@ -140,7 +140,10 @@ std::optional<std::string> GameState::LoadItems(int seq) {
   if (preview || seq < 0) return std::nullopt;
   const std::string group = Storage::GetString(GroupKey(seq));
   const auto lines = Split(group, '\n');
-  auto position = Packer::Unpack(lines[std::min<size_t>(seq % GROUP_SIZE, lines.size() - 1)]);
+  // A group that has lost lines holds no position where they stood: a line further on is another position.
+  const size_t line = seq % GROUP_SIZE;
+  if (line >= lines.size() || lines[line].empty()) return std::nullopt;
+  auto position = Packer::Unpack(lines[line]);
   if (position && seq != currSeq) {
     currSeq = seq;
     Storage::SetInt(PP_CURR_SEQ, currSeq);

@@ -22,8 +22,11 @@ void Preferences::Set(std::string_view key, Value value) { pending[std::string(k
 void Preferences::Save() {
   if (openTransactions > 0) {
     saveHeldBack = true;
-  } else if (!pending.empty() && Write(pending)) {
-    pending.clear();
+  } else if (!pending.empty()) {
+    const bool written = Write(pending);
+    if (written) pending.clear();
+    if (!written && !std::exchange(lastSaveFailed, true) && onWriteFailed) onWriteFailed();
+    if (written) lastSaveFailed = false;
   }
 }
 
@@ -32,7 +35,7 @@ Preferences::Value MemoryPreferences::Read(std::string_view key) {
   return entry != committed.end() ? entry->second : Value{};
 }
 
-bool MemoryPreferences::Write(const Values& changes) {
+bool MemoryPreferences::Write(Values& changes) {
   for (const auto& [key, value] : changes) {
     if (std::holds_alternative<std::monostate>(value)) {
       committed.erase(key);

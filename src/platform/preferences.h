@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,13 +36,20 @@ class Preferences {
   // Changes that cannot be written stay pending and go out with the next Save.
   void Save();
 
+  // Tells, once, that a Save could not write its changes after the one before it could.
+  std::function<void()> onWriteFailed;
+  // Whether a key holds a cache, which makes way when the device runs short of space.
+  std::function<bool(std::string_view key)> isCache;
+
  private:
   virtual Value Read(std::string_view key) = 0;
-  virtual bool Write(const Values& changes) = 0;
+  // May drop the changes of a cache that there is no room for.
+  virtual bool Write(Values& changes) = 0;
 
   Values pending;
   int openTransactions = 0;
   bool saveHeldBack = false;
+  bool lastSaveFailed = false;
 };
 
 class MemoryPreferences final : public Preferences {
@@ -51,7 +59,7 @@ class MemoryPreferences final : public Preferences {
 
  private:
   Value Read(std::string_view key) override;
-  bool Write(const Values& changes) override;
+  bool Write(Values& changes) override;
 };
 
 }  // namespace baize

@@ -54,6 +54,9 @@ class RealProgram(unittest.TestCase):
             yield database
 
     def stored(self, key):
+        """None while the key is absent, and while a new file has no table yet: it is made with the first change."""
         with self.preferences() as database:
+            if not database.execute("SELECT 1 FROM sqlite_schema WHERE name = 'preferences'").fetchone():
+                return None
             row = database.execute("SELECT value FROM preferences WHERE key = ?", [key]).fetchone()
         return row and row[0]

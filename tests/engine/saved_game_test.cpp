@@ -96,6 +96,20 @@ TEST_F(SavedGameTest, AResumeWithoutItsPositionDealsAnew) {
   }
 }
 
+TEST_F(SavedGameTest, AGroupThatLostLinesHoldsNoPositionWhereTheyStood) {
+  TurnStock(12);
+  const std::string group = Storage::GetString("S0");
+  const auto lines = Split(group, '\n');
+  preferences.committed["S0"] = std::string(lines[0]) + '\n' + std::string(lines[1]) + '\n' + std::string(lines[2]);
+  const auto before = Snapshot();
+  screen.Undo();
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(GameState::currSeq, 12);
+  StartAppAgain();
+  EXPECT_EQ(GameState::currSeq, 0);
+  EXPECT_EQ(Stack(STOCK).GetSize(), 24);
+}
+
 TEST_F(SavedGameTest, NoStoredValueKeepsTheGameFromBeingPlayed) {
   TurnStock(3);
   const Preferences::Values sound = preferences.committed;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <vector>
 
 #include "core/game_options.h"
@@ -21,14 +22,14 @@ class StoredTable {
   StoredTable() {
     InstallCatalogue();
     GameOptions::Sync();
+    preferences.BeginUpkeep();
     // As on the real screen, every change asks for a hint and whether the game can be played out.
     screen.onChanged = [this] { toolbar.UpdateButtons(); };
   }
 
   // The milliseconds of those of so many random touches that saved a position, each from its press to the commit.
-  std::vector<double> TimeActions(const std::string& game, int touches) {
+  std::vector<double> TimeActions(const std::string& game, int touches, uint64_t seed = 0) {
     std::vector<double> times;
-    uint64_t seed = 0;
     screen.StartGame(game, DealKind::PLAY, seed);
     for (int i = 0; i < touches; ++i) {
       if (GameState::finished) screen.StartGame(game, DealKind::PLAY, ++seed);
@@ -70,6 +71,31 @@ void LongGameOfKlondike(benchmark::State& state) {
   }
 }
 BENCHMARK(LongGameOfKlondike)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first hundred moves and the hundred after move 1,950, pooled over many runs on new stores. Each run begins with
+// a different number of moves that are not counted, so that the rare slow commit falls anywhere and shows in p99.
+void KlondikeEarlyAndLate(benchmark::State& state) {
+  constexpr size_t ROUNDS = 25;
+  constexpr size_t LATE = 1950;
+  constexpr size_t WINDOW = 100;
+  while (state.KeepRunning()) {
+    std::vector<double> early;
+    std::vector<double> late;
+    for (size_t round = 0; round < ROUNDS; ++round) {
+      StoredTable table;
+      table.TimeActions("Klondik1", static_cast<int>(round * 8), round);
+      const std::vector<double> times = table.TimeActions("Klondik1", 5000, round);
+      if (times.size() < LATE + WINDOW) throw std::runtime_error("too few moves");
+      early.insert(early.end(), times.begin(), times.begin() + WINDOW);
+      late.insert(late.end(), times.begin() + LATE, times.begin() + LATE + WINDOW);
+    }
+    state.counters["early_p50_ms"] = Percentile(early, 50);
+    state.counters["early_p99_ms"] = Percentile(early, 99);
+    state.counters["late_p50_ms"] = Percentile(late, 50);
+    state.counters["late_p99_ms"] = Percentile(late, 99);
+  }
+}
+BENCHMARK(KlondikeEarlyAndLate)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void MoveInTheSlowestGame(benchmark::State& state) {
   StoredTable table;

@@ -87,7 +87,8 @@ void RunningApp::WaitForThumbnails(int count) {
   constexpr int BUSY_TIMEOUT_MS = 1000;
   SQLite::Database preferences(dataFolder / "preferences.db", SQLite::OPEN_READONLY, BUSY_TIMEOUT_MS);
   const char* query = "SELECT count(*) FROM preferences WHERE key GLOB 'Thumbnail*' AND key != 'ThumbnailVersion'";
-  while (preferences.execAndGet(query).getInt() < count) {
+  // A new file has its table from its first change on.
+  while (!preferences.tableExists("preferences") || preferences.execAndGet(query).getInt() < count) {
     if (SinceStart() > PATIENCE) throw std::runtime_error("the thumbnails did not come");
     RunFor(20ms);
   }

@@ -8,10 +8,12 @@
 #include "engine/card_game.h"
 #include "engine/game_factory.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 
 namespace baize {
 namespace {
 
+constexpr std::string_view THUMBNAIL_PREF = "Thumbnail";
 constexpr std::string_view THUMBNAIL_VERSION_PREF = "ThumbnailVersion";
 constexpr int FIRST_THUMBNAIL_VERSION = 1;
 constexpr int LATEST_THUMBNAIL_VERSION = 2;
@@ -19,7 +21,7 @@ constexpr int LATEST_THUMBNAIL_VERSION = 2;
 constexpr int LOOKUPS_PER_FRAME = 24;
 
 std::string StorageKey(std::string_view gameKey) {
-  return "Thumbnail" + std::string(GameFactory::GetGameClass(gameKey).value_or(""));
+  return std::string(THUMBNAIL_PREF).append(GameFactory::GetGameClass(gameKey).value_or(""));
 }
 
 std::string StoredText(std::string_view gameKey) { return Storage::GetString(StorageKey(gameKey)); }
@@ -38,6 +40,10 @@ void CheckThumbnailVersion() {
 }  // namespace
 
 ThumbNailGenerator::ThumbNailGenerator(const GameListController& gameList) : gameList(gameList) {
+  // Every picture can be drawn again, so they are the first to go when the disk is full.
+  Platform::Current().preferences.isCache = [](std::string_view key) {
+    return key.starts_with(THUMBNAIL_PREF) && key != THUMBNAIL_VERSION_PREF;
+  };
   CheckThumbnailVersion();
   const auto append = [this](const auto& keys) {
     for (const auto& key : keys) workList.emplace_back(key);

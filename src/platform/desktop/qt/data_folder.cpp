@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <system_error>
 
+#include "platform/private_files.h"
+
 namespace baize {
 
 std::filesystem::path DataFolder::DefaultPath() {
@@ -16,7 +18,11 @@ std::filesystem::path DataFolder::DefaultPath() {
 
 void DataFolder::MakeWritable(const std::filesystem::path& folder) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  try {
+    MakePrivateFolder(folder);
+  } catch (const std::system_error& failure) {
+    error = failure.code();
+  }
   if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
   if (error) throw std::system_error(error, "cannot write to the folder " + folder.string());
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/private_files.h"
 
 namespace baize {
 namespace {
@@ -38,7 +39,8 @@ constexpr const char* SCHEMA = R"(
 )";
 
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file, int busyTimeoutMs) {
-  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+  MakePrivateFolder(std::filesystem::absolute(file).parent_path());
+  MakePrivateFile(file);
   auto database =
       std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
   database->exec(SCHEMA);

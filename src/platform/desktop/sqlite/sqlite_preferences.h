@@ -1,4 +1,6 @@
-// The preferences in an SQLite file, with the table preferences(key, value). Values are read on demand.
+// The preferences in an SQLite file, with the table preferences(key TEXT PRIMARY KEY, value). Values are read on
+// demand. A commit only appends to the file's log; a thread of its own folds the log into the file, so that no commit
+// waits for the disk.
 #pragma once
 
 #include <filesystem>
@@ -10,17 +12,32 @@ namespace baize {
 
 class SqlitePreferences final : public Preferences {
  public:
-  // A file that SQLite cannot read is moved aside and a new one begun. Throws when no file can be opened for writing.
+  // A file that SQLite cannot read is moved aside and a new one begun; a file that was not closed cleanly is checked
+  // first. Nothing is written until the first change. Throws when no file can be opened for writing.
   explicit SqlitePreferences(const std::filesystem::path& file);
   ~SqlitePreferences() override;
 
+  // From now on the log is folded into the file in the background; the file is checked there first, unless the start
+  // did. Until this is called only the close folds the log.
+  void BeginUpkeep();
+
  private:
   struct Connection;
+  class Upkeep;
 
+  void Open(bool check);
   Value Read(std::string_view key) override;
-  bool Write(const Values& changes) override;
+  bool Write(Values& changes) override;
+  // False when it failed for space, and then nothing has been changed; throws on other failures.
+  bool Commit(const Values& changes);
+  // The room that a cache must leave free on the disk, and whether there is that much.
+  bool HasRoomForCache() const;
+  void DropCache();
 
+  const std::filesystem::path file;
   std::unique_ptr<Connection> connection;
+  std::unique_ptr<Upkeep> upkeep;
+  bool checked = false;
   bool lastWriteFailed = false;
 };
 
