@@ -66,7 +66,8 @@ class ProgramTest(RealProgram):
     def test_a_second_copy_leaves_the_first_alone(self):
         self.start("klondike")
         self.assert_refused(["freecell"], "already running")
-        self.assertEqual(self.stored("GameName"), "Klondike")
+        # The first copy stores its game only after its first frame, which may come after the refusal.
+        self.assertEqual(self.wait_for(lambda: self.stored("GameName")), "Klondike")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <array>
 #include <future>
-#include <memory>
 #include <unordered_map>
 
 #include "app/progress/collectables_controller.h"
@@ -108,12 +107,12 @@ struct Raster {
 
 // The version names the card pictures and the code that draws them, so a change to either passes over the old files.
 const DrawnCards* Disk() {
-  static const std::unique_ptr<const DrawnCards> disk = []() -> std::unique_ptr<const DrawnCards> {
+  // Never destroyed, since a painter may still be writing while the program ends.
+  static const DrawnCards* const disk = []() -> const DrawnCards* {
     const std::optional<std::filesystem::path> folder = Platform::Current().device.CacheFolder();
-    if (!folder) return nullptr;
-    return std::make_unique<const DrawnCards>(*folder, BAIZE_CARD_ART);
+    return folder ? new DrawnCards(*folder, BAIZE_CARD_ART) : nullptr;
   }();
-  return disk.get();
+  return disk;
 }
 
 QString KeyOf(const CardImageController& picture, const Raster& raster) {
