@@ -7,8 +7,6 @@ namespace {
 
 constexpr Millis POLL_TIME{50};
 constexpr Millis QUEUE_LIMIT{5000};
-// Writes that keep being overtaken give up in the end, so that the queue goes on.
-constexpr int MOST_ROUNDS = 10;
 
 DocumentDatabase::Path UserPath(const std::string& userId) { return {.group = "users", .id = userId}; }
 
@@ -51,7 +49,7 @@ Database::Operation Database::Updating(const std::string& userId, const Change& 
     Fields document = *read;
     for (const auto& [name, value] : *fields) document[name] = value;
     const auto written = [this, userId, change, done, round, finish](WriteOutcome outcome) {
-      if (outcome != WriteOutcome::CHANGED || round == MOST_ROUNDS) return finish(outcome == WriteOutcome::WRITTEN);
+      if (!WriteAgain(outcome, round)) return finish(outcome == WriteOutcome::WRITTEN);
       const Operation again = Updating(userId, change, done, round + 1);
       if (!Guarded([&] { documents->Read(UserPath(userId), again); })) finish(false);
     };

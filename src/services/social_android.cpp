@@ -6,8 +6,6 @@ namespace baize {
 namespace {
 
 constexpr double FULLY_ACHIEVED = 100.0;
-// Commits that keep being overtaken give up in the end.
-constexpr int MOST_ROUNDS = 10;
 
 }  // namespace
 
@@ -59,7 +57,7 @@ void SocialAndroid::WriteMerged(CloudRecord& saved, const CloudRecord::Saving& s
       if (!text) return end(true);
       games->CommitSavedGame(saved.name, *bytes, *text, Millis::zero(),
                              [this, &saved, saving, round, end](WriteOutcome outcome) {
-                               if (outcome != WriteOutcome::CHANGED || round == MOST_ROUNDS) {
+                               if (!WriteAgain(outcome, round)) {
                                  return end(outcome == WriteOutcome::WRITTEN);
                                }
                                WriteMerged(saved, saving, round + 1);

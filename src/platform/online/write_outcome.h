@@ -10,4 +10,12 @@ enum class WriteOutcome {
   FAILED,
 };
 
+// A write that keeps being overtaken gives up after this many rounds, so that what waits behind it goes on.
+inline constexpr int MOST_WRITE_ROUNDS = 10;
+
+// Whether to read the copy that overtook the write, merge it and write again.
+constexpr bool WriteAgain(WriteOutcome outcome, int round) {
+  return outcome == WriteOutcome::CHANGED && round < MOST_WRITE_ROUNDS;
+}
+
 }  // namespace baize
