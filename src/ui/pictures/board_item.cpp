@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <future>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/pictures/card_art.h"
 #include "ui/pictures/sprite_layer.h"
@@ -42,27 +43,33 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
   const QPointF origin = mapToScene({});
   const QRectF area(origin * density, size() * density);
   const CardArt::Height height = lifted ? CardArt::Height::LIFTED : CardArt::Height::LYING;
+  struct Placed {
+    QString key;
+    QPoint corner;
+    std::function<QImage()> draw;
+  };
+  std::vector<Placed> images;
+  CardArt::Walk(
+      picture, area, height,
+      [&images](const QString& key, QPoint corner, const std::function<QImage()>& draw) {
+        images.push_back({key, corner, draw});
+      },
+      CardArt::Kept::ON_DISK);
   // The images that the frame lacks are drawn side by side, and the frame waits only for them.
   std::unordered_map<QString, std::future<QImage>> drawing;
-  CardArt::Walk(
-      picture, area, height,
-      [&](const QString& key, QPoint /*corner*/, const std::function<QImage()>& draw) {
-        if (layer.Has(key) || drawing.contains(key)) return;
-        auto task = std::make_shared<std::packaged_task<QImage()>>(draw);
-        drawing.emplace(key, task->get_future());
-        Painters::Pool().start([task] { (*task)(); });
-      },
-      CardArt::Kept::ON_DISK);
-  CardArt::Walk(
-      picture, area, height,
-      [&](const QString& key, QPoint corner, const std::function<QImage()>& draw) {
-        QSGTexture& texture = layer.Texture(key, [&] {
-          const auto drawn = drawing.find(key);
-          return drawn != drawing.end() ? drawn->second.get() : draw();
-        });
-        layer.Add(texture, {QPointF(corner) / density - origin, QSizeF(texture.textureSize()) / density});
-      },
-      CardArt::Kept::ON_DISK);
+  for (const Placed& image : images) {
+    if (layer.Has(image.key) || drawing.contains(image.key)) continue;
+    auto task = std::make_shared<std::packaged_task<QImage()>>(image.draw);
+    drawing.emplace(image.key, task->get_future());
+    Painters::Pool().start([task] { (*task)(); });
+  }
+  for (const Placed& image : images) {
+    QSGTexture& texture = layer.Texture(image.key, [&] {
+      const auto drawn = drawing.find(image.key);
+      return drawn != drawing.end() ? drawn->second.get() : image.draw();
+    });
+    layer.Add(texture, {QPointF(image.corner) / density - origin, QSizeF(texture.textureSize()) / density});
+  }
   return layer.End();
 }
 
