@@ -37,14 +37,17 @@ constexpr std::chrono::milliseconds RETRY_TIME{20};
 // What a cache must leave free on the disk, so that the game's own writes find room.
 constexpr uint64_t ROOM_BEYOND_CACHE = uint64_t{2} << 20;
 
+// The result code without the detail that extended codes add.
+int PrimaryCode(const SQLite::Exception& error) { return error.getErrorCode() & 0xff; }
+
 bool IsDamage(const SQLite::Exception& error) {
   // A lock, a missing right or a full disk says nothing about what the file holds.
-  const int code = error.getErrorCode() & 0xff;
+  const int code = PrimaryCode(error);
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 bool IsFull(const SQLite::Exception& error, int systemError) {
-  const int code = error.getErrorCode() & 0xff;
+  const int code = PrimaryCode(error);
   return code == SQLITE_FULL || (code == SQLITE_IOERR && systemError == ENOSPC);
 }
 
@@ -99,7 +102,7 @@ void Rebuild(SQLite::Database& database, const fs::path& file) {
         "  SELECT key, value FROM preferences WHERE key IS NOT NULL ORDER BY rowid;"
         "DROP TABLE preferences; ALTER TABLE preferences_rebuilt RENAME TO preferences");
   } catch (const SQLite::Exception& error) {
-    if ((error.getErrorCode() & 0xff) != SQLITE_ERROR) throw;
+    if (PrimaryCode(error) != SQLITE_ERROR) throw;
     throw SQLite::Exception(std::string("its table of preferences cannot be made right: ") + error.what(),
                             SQLITE_NOTADB);
   }
@@ -193,7 +196,7 @@ class SqlitePreferences::Upkeep {
         checking = false;
       } catch (const SQLite::Exception& error) {
         // The first commit of a new file takes it whole for a moment.
-        if ((error.getErrorCode() & 0xff) != SQLITE_BUSY) {
+        if (PrimaryCode(error) != SQLITE_BUSY) {
           Log("Cannot check " + file.string() + ": " + error.what());
           return;
         }
@@ -234,7 +237,7 @@ class SqlitePreferences::Upkeep {
       failureLogged = false;
     } catch (const SQLite::Exception& error) {
       // A writer that held the file for long only puts the fold off.
-      const bool busy = (error.getErrorCode() & 0xff) == SQLITE_BUSY;
+      const bool busy = PrimaryCode(error) == SQLITE_BUSY;
       if (!busy && !std::exchange(failureLogged, true)) {
         Log("Cannot fold the log into " + file.string() + ": " + error.what());
       }
