@@ -1,5 +1,7 @@
 #include "ui/pictures/art_provider.h"
 
+#include <QQuickWindow>
+
 #include "ui/pictures/art.h"
 
 namespace baize {
@@ -31,6 +33,20 @@ QImage Make(const QString& id, QSize requestedSize) {
   return image;
 }
 
+// Gives the window the picture as it is, where Qt Quick's own factory would make every picture four bytes a pixel.
+class OpaqueFactory final : public QQuickTextureFactory {
+ public:
+  explicit OpaqueFactory(QImage picture) : picture(std::move(picture)) {}
+
+  QSGTexture* createTexture(QQuickWindow* window) const override { return window->createTextureFromImage(picture); }
+  QSize textureSize() const override { return picture.size(); }
+  int textureByteCount() const override { return static_cast<int>(picture.sizeInBytes()); }
+  QImage image() const override { return picture; }
+
+ private:
+  QImage picture;
+};
+
 }  // namespace
 
 void ArtProvider::Prepare(const QString& id, QSize size) {
@@ -38,7 +54,7 @@ void ArtProvider::Prepare(const QString& id, QSize size) {
   prepared.emplace(id, size, std::async(std::launch::async, Make, id, size));
 }
 
-QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+QQuickTextureFactory* ArtProvider::requestTexture(const QString& id, QSize* size, const QSize& requestedSize) {
   // The prepared picture is given once, or let go when it is asked for at another size.
   std::optional<Prepared> mine;
   {
@@ -47,7 +63,9 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
   }
   QImage image = mine && mine->size == requestedSize ? mine->image.get() : Make(id, requestedSize);
   *size = image.size();
-  return image;
+  if (image.hasAlphaChannel()) return QQuickTextureFactory::textureFactoryForImage(image);
+  // In place: the fourth bytes are dropped, with no second copy.
+  return new OpaqueFactory(std::move(image).convertToFormat(QImage::Format_RGB888));
 }
 
 }  // namespace baize

@@ -1,5 +1,6 @@
 // Serves Picture.qml, as image://art/<name>:<fit or cover>:<tint as rrggbb, or nothing>:<radius of the corners as a
-// share of the width>. Qt Quick keeps the results.
+// share of the width>. Qt Quick keeps the results. An opaque picture, such as the table, is kept at three bytes a
+// pixel: Qt Quick's own textures would widen it to four.
 #pragma once
 
 #include <QMutex>
@@ -11,11 +12,11 @@ namespace baize {
 
 class ArtProvider final : public QQuickImageProvider {
  public:
-  ArtProvider() : QQuickImageProvider(Image) {}
+  ArtProvider() : QQuickImageProvider(Texture) {}
 
   // Begins to draw, on a thread of its own, a picture that the first screen will ask for.
   void Prepare(const QString& id, QSize size);
-  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+  QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
 
  private:
   struct Prepared {
