@@ -30,10 +30,13 @@ QImage Make(const QString& id, QSize requestedSize) {
   // Nothing need be drawn under a picture that is known to hide it.
   if (cover) image.reinterpretAsFormat(QImage::Format_RGB32);
   if (const double share = id.section(':', 3, 3).toDouble(); share > 0) image = Rounded(image, share * image.width());
+  // An opaque picture drops its fourth bytes in place, with no second copy.
+  if (!image.hasAlphaChannel()) image = std::move(image).convertToFormat(QImage::Format_RGB888);
   return image;
 }
 
-// Gives the window the picture as it is, where Qt Quick's own factory would make every picture four bytes a pixel.
+// Gives the window an opaque picture as it is, at three bytes a pixel, where Qt Quick's own factory would widen it to
+// four.
 class OpaqueFactory final : public QQuickTextureFactory {
  public:
   explicit OpaqueFactory(QImage picture) : picture(std::move(picture)) {}
@@ -64,8 +67,7 @@ QQuickTextureFactory* ArtProvider::requestTexture(const QString& id, QSize* size
   QImage image = mine && mine->size == requestedSize ? mine->image.get() : Make(id, requestedSize);
   *size = image.size();
   if (image.hasAlphaChannel()) return QQuickTextureFactory::textureFactoryForImage(image);
-  // In place: the fourth bytes are dropped, with no second copy.
-  return new OpaqueFactory(std::move(image).convertToFormat(QImage::Format_RGB888));
+  return new OpaqueFactory(std::move(image));
 }
 
 }  // namespace baize
