@@ -25,7 +25,7 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 // By then the start's passing work (reading the screens, the first drawings) is over.
-constexpr std::chrono::milliseconds START_SETTLED{1000};
+constexpr std::chrono::milliseconds START_SETTLED{300};
 
 // Gives back to the system the memory that the start used for a while and has freed.
 void ReturnFreedMemory() {
