@@ -30,7 +30,7 @@ QImage Make(const QString& id, QSize requestedSize) {
   // Nothing need be drawn under a picture that is known to hide it.
   if (cover) image.reinterpretAsFormat(QImage::Format_RGB32);
   if (const double share = id.section(':', 3, 3).toDouble(); share > 0) image = Rounded(image, share * image.width());
-  // An opaque picture drops its fourth bytes in place, with no second copy.
+  // An opaque picture is kept at three bytes a pixel.
   if (!image.hasAlphaChannel()) image = std::move(image).convertToFormat(QImage::Format_RGB888);
   return image;
 }
