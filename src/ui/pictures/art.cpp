@@ -64,6 +64,38 @@ QImage Art::Render(const QString& name, QSize pixels, Qt::AspectRatioMode fit) {
   return PaintedOver(blank, [&](QPainter& painter) { picture.render(&painter, area); });
 }
 
+QImage Art::RenderCover(const QString& name, QSize pixels) {
+  pixels = pixels.expandedTo({1, 1});
+  const qsizetype wideLine = qsizetype{pixels.width()} * 4;
+  // As Qt lays out the lines of such an image: each begins on a four-byte boundary.
+  const qsizetype packedLine = (qsizetype{pixels.width()} * 3 + 3) & ~qsizetype{3};
+  auto* pixels4 = static_cast<uchar*>(std::calloc(wideLine * pixels.height(), 1));
+  if (pixels4 == nullptr) throw std::bad_alloc();
+  {
+    QImage canvas(pixels4, pixels.width(), pixels.height(), wideLine, QImage::Format_ARGB32_Premultiplied);
+    QSvgRenderer picture(Read(name));
+    QRectF area({}, picture.viewBoxF().size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
+    area.moveCenter(QRectF(canvas.rect()).center());
+    QPainter painter(&canvas);
+    picture.render(&painter, area);
+  }
+  // In place: a packed line begins no later than its wide one, and each pixel is read before its bytes are written.
+  for (int y = 0; y < pixels.height(); ++y) {
+    const uchar* from = pixels4 + y * wideLine;
+    uchar* to = pixels4 + y * packedLine;
+    for (int x = 0; x < pixels.width(); ++x) {
+      QRgb pixel = 0;
+      std::memcpy(&pixel, from + qsizetype{x} * 4, sizeof pixel);
+      to[x * 3] = qRed(pixel);
+      to[x * 3 + 1] = qGreen(pixel);
+      to[x * 3 + 2] = qBlue(pixel);
+    }
+  }
+  auto* packed = static_cast<uchar*>(std::realloc(pixels4, packedLine * pixels.height()));
+  if (packed == nullptr) packed = pixels4;
+  return {packed, pixels.width(), pixels.height(), packedLine, QImage::Format_RGB888, std::free, packed};
+}
+
 QImage Art::PaintedOver(const QImage& image, const std::function<void(QPainter&)>& paint) {
   const qsizetype bytes = image.sizeInBytes();
   auto* pixels = static_cast<uchar*>(std::malloc(bytes));

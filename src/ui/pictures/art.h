@@ -17,6 +17,9 @@ class Art {
   static void PaintInPlace(QPainter& painter, const QString& name);
   // An image of exactly this size with the picture in its middle. KeepAspectRatioByExpanding covers the whole image.
   static QImage Render(const QString& name, QSize pixels, Qt::AspectRatioMode fit = Qt::KeepAspectRatio);
+  // A picture that covers the whole image and hides all that is under it, at three bytes a pixel: it is drawn at four
+  // and packed in place, so that no second copy is made and the image keeps no painter's memory.
+  static QImage RenderCover(const QString& name, QSize pixels);
   static QImage Blank(QSize pixels);
   // Paints over a copy of the image. An image keeps the painter's working memory for as long as it lives once it has
   // been painted on; what this gives keeps none, so it is the form for images that are kept.

@@ -20,6 +20,8 @@ QImage Rounded(const QImage& image, double radius) {
 QImage Make(const QString& id, QSize requestedSize) {
   const bool cover = id.section(':', 1, 1) == "cover";
   const QString tint = id.section(':', 2, 2);
+  const double share = id.section(':', 3, 3).toDouble();
+  if (cover && tint.isEmpty() && share <= 0) return Art::RenderCover(id.section(':', 0, 0), requestedSize);
   QImage image =
       Art::Render(id.section(':', 0, 0), requestedSize, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
   if (!tint.isEmpty()) {
@@ -29,9 +31,7 @@ QImage Make(const QString& id, QSize requestedSize) {
   }
   // Nothing need be drawn under a picture that is known to hide it.
   if (cover) image.reinterpretAsFormat(QImage::Format_RGB32);
-  if (const double share = id.section(':', 3, 3).toDouble(); share > 0) image = Rounded(image, share * image.width());
-  // An opaque picture is kept at three bytes a pixel.
-  if (!image.hasAlphaChannel()) image = std::move(image).convertToFormat(QImage::Format_RGB888);
+  if (share > 0) image = Rounded(image, share * image.width());
   return image;
 }
 
