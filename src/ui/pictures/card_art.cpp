@@ -4,11 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QMutex>
-#include <QSet>
 #include <array>
 #include <future>
 #include <unordered_map>
-#include <vector>
 
 #include "app/progress/collectables_controller.h"
 #include "app/qt_geometry.h"
@@ -189,27 +187,11 @@ void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height,
   const Shadow& shadow = height == Height::LIFTED ? LIFTED_SHADOW : LYING_SHADOW;
   const int margin = qCeil((shadow.spread + shadow.drop) * scale);
   const Raster raster{(CARD.size() * scale).toSize(), margin, shadow, kept};
-  std::vector<QPoint> corners;
-  corners.reserve(board.images.size());
   for (const PlacedImage& placed : board.images) {
-    corners.push_back((origin + ToQt(placed.corner) * scale).toPoint() - QPoint(margin, margin));
-  }
-  // A face under a plain face on the same pixels shows only its shadow and rim, which are those of its blank, so it is
-  // left undrawn: a squared pile of open cards draws its top card alone. Backs and tier faces let a little through in
-  // places, so they cover nothing.
-  std::vector<bool> covered(board.images.size());
-  QSet<QPoint> facesAbove;
-  for (size_t index = board.images.size(); raster.cardPixels.width() >= FACES_COVERED_FROM && index-- > 0;) {
-    const CardImageController& picture = board.images[index].picture;
-    if (!picture.valueImage) continue;
-    covered[index] = facesAbove.contains(corners[index]);
-    if (picture.image.set == Sprite::Set::FACE) facesAbove.insert(corners[index]);
-  }
-  for (size_t index = 0; index < board.images.size(); ++index) {
-    CardImageController picture = board.images[index].picture;
-    if (!picture.image) continue;
-    if (covered[index]) picture = {.image = picture.image};
-    visit(KeyOf(picture, raster), corners[index], [picture, raster] { return ImageOf(picture, raster); });
+    if (!placed.picture.image) continue;
+    const QPoint corner = (origin + ToQt(placed.corner) * scale).toPoint() - QPoint(margin, margin);
+    visit(KeyOf(placed.picture, raster), corner,
+          [picture = placed.picture, raster] { return ImageOf(picture, raster); });
   }
 }
 

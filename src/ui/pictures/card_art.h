@@ -17,9 +17,6 @@ class CardArt {
 
   // Gets a name that is the same for equal images, where the image's corner goes, and a way to make it, which may be
   // kept and called on any thread.
-  // From this width in pixels, a face under a plain face is given as its blank: smaller faces reach the rim.
-  static constexpr int FACES_COVERED_FROM = 32;
-
   using Visitor = std::function<void(const QString& key, QPoint corner, const std::function<QImage()>& draw)>;
 
   // Fits the board into the middle of an area, in pixels, and visits its images from back to front. Each lies on whole
