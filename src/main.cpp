@@ -1,4 +1,8 @@
 // Reads the command line, builds the desktop platform and shows the first screen.
+#include <malloc.h>
+
+#include <QTimer>
+#include <chrono>
 #include <iostream>
 #include <optional>
 
@@ -20,6 +24,15 @@ namespace baize {
 namespace {
 
 constexpr int EXIT_USAGE = 2;
+// By then the start's passing work (reading the screens, the first drawings) is over.
+constexpr std::chrono::milliseconds START_SETTLED{300};
+
+// Gives back to the system the memory that the start used for a while and has freed.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 int Play(const CommandLine& line, char* programName) {
   const DesktopApplication application(programName);
@@ -51,6 +64,7 @@ int Play(const CommandLine& line, char* programName) {
       [&startUp, &preferences] {
         startUp.reset();
         preferences.BeginUpkeep();
+        QTimer::singleShot(START_SETTLED, ReturnFreedMemory);
       },
       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
   window.show();

@@ -60,7 +60,7 @@ BENCHMARK(ListFilterKey)->Apply(WindowSizes);
 // draws its cards for the first time, and the slowest of them is told beside Klondike.
 void GamesOpenedAndClosed(benchmark::State& state) {
   FullList list(OffscreenApp::WIDE);
-  const std::vector<std::string>& keys = list.app->gameList.sortedGames;
+  const std::vector<std::string>& keys = list.app->gameList.SortedGames();
   size_t played = 0;
   const auto playNext = [&] {
     list.app->gameList.ClickGame(QString::fromStdString(keys[played++ % keys.size()]));

@@ -23,9 +23,14 @@ Millis Now() { return Platform::Current().clock.EngineTime(); }
 
 }  // namespace
 
-GameListController::GameListController() : sortedGames(GameFactory::GetAllGames(GameFactory::Order::DISPLAY_NAME)) {
-  UpdateDisplay();
+GameListController::GameListController() { UpdateDisplay(); }
+
+const std::vector<std::string>& GameListController::SortedGames() const {
+  if (sortedGames.empty()) sortedGames = GameFactory::GetAllGames(GameFactory::Order::DISPLAY_NAME);
+  return sortedGames;
 }
+
+int GameListController::GameCount() const { return static_cast<int>(GameFactory::GetAllGames().size()); }
 
 void GameListController::UpdateDisplay() {
   hideAllStars =
@@ -67,15 +72,30 @@ void GameListController::OnScroll() { scrollEnd = Now() + SCROLL_AFTERMATH; }
 bool GameListController::IsScrolling() const { return Now() <= scrollEnd; }
 
 void GameListController::UpdateAllGames() {
+  allGamesMade = false;
+  emit allGamesChanged();
+}
+
+void GameListController::MakeAllGames() {
+  if (std::exchange(allGamesMade, true)) return;
   const GameFilter filter(filterText);
   allGamesEntries.clear();
   pageCount = 0;
-  for (int matches = 0; const std::string& key : sortedGames) {
+  for (int matches = 0; const std::string& key : SortedGames()) {
     if (!filter.MatchFilter(ToQt(GameFactory::GetDisplayName(key)))) continue;
     pageCount = matches++ / GAMES_PER_PAGE + 1;
     if (pageCount == selectedPage) allGamesEntries.push_back(Entry(key));
   }
-  emit allGamesChanged();
+}
+
+const QVariantList& GameListController::AllGamesEntries() {
+  MakeAllGames();
+  return allGamesEntries;
+}
+
+int GameListController::PageCount() {
+  MakeAllGames();
+  return pageCount;
 }
 
 void GameListController::TurnTo(int page) {

@@ -16,11 +16,11 @@ class GameListController final : public QObject {
   // The three sections are lists of GameEntry.
   Q_PROPERTY(QVariantList lastPlayedEntries MEMBER lastPlayedEntries NOTIFY displayChanged)
   Q_PROPERTY(QVariantList topGamesEntries MEMBER topGamesEntries NOTIFY displayChanged)
-  Q_PROPERTY(QVariantList allGamesEntries MEMBER allGamesEntries NOTIFY allGamesChanged)
+  Q_PROPERTY(QVariantList allGamesEntries READ AllGamesEntries NOTIFY allGamesChanged)
   Q_PROPERTY(bool hideAllStars MEMBER hideAllStars NOTIFY displayChanged)
   Q_PROPERTY(bool hasNewStar READ HasNewStar NOTIFY displayChanged)
   Q_PROPERTY(int gameCount READ GameCount CONSTANT)
-  Q_PROPERTY(int pageCount MEMBER pageCount NOTIFY allGamesChanged)
+  Q_PROPERTY(int pageCount READ PageCount NOTIFY allGamesChanged)
   Q_PROPERTY(int selectedPage MEMBER selectedPage NOTIFY allGamesChanged)
 
  public:
@@ -42,8 +42,9 @@ class GameListController final : public QObject {
   Q_INVOKABLE void OnScroll();
   bool IsScrolling() const;
 
-  // Every key of the catalogue, by display name.
-  const std::vector<std::string> sortedGames;
+  // Every key of the catalogue, by display name. The order is that of the language, so it is worked out only when it is
+  // first asked for: a start at a table never needs it.
+  const std::vector<std::string>& SortedGames() const;
 
  signals:
   void displayChanged();
@@ -52,15 +53,21 @@ class GameListController final : public QObject {
   void pageTurned();
 
  private:
+  // The page of all games is made again when it is next read, which it is only while the list is shown.
   void UpdateAllGames();
+  void MakeAllGames();
+  const QVariantList& AllGamesEntries();
+  int PageCount();
   void TurnTo(int page);
   QVariant Entry(std::string_view gameKey) const;
   bool HasNewStar() const { return !newStars.empty(); }
-  int GameCount() const { return static_cast<int>(sortedGames.size()); }
+  int GameCount() const;
 
   QVariantList lastPlayedEntries;
   QVariantList topGamesEntries;
-  QVariantList allGamesEntries;  // those of the selected page
+  mutable std::vector<std::string> sortedGames;  // empty until it is first asked for
+  QVariantList allGamesEntries;                  // those of the selected page
+  bool allGamesMade = false;
   std::vector<std::string> newStars;
   bool hideAllStars = true;
   QString filterText;

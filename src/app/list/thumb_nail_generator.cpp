@@ -50,7 +50,6 @@ ThumbNailGenerator::ThumbNailGenerator(const GameListController& gameList) : gam
   };
   append(GameOptions::GetRecentSet());
   append(GameListController::topGames);
-  append(gameList.sortedGames);
   StartExportGameList();
 }
 
@@ -71,10 +70,14 @@ void ThumbNailGenerator::RenderAnew(std::string_view gameKey) {
 }
 
 Step ThumbNailGenerator::ExportGameList() {
-  while (!workList.empty()) {
+  while (!workList.empty() || !allGamesListed) {
     co_await NextFrame();
     if (!paint) co_return;
     if (gameList.IsScrolling()) continue;
+    // In the list's order, which is known by now, since pictures are made only while the list is shown.
+    if (workList.empty() && !std::exchange(allGamesListed, true)) {
+      for (const std::string& key : gameList.SortedGames()) workList.push_back(key);
+    }
     for (int lookups = 0; lookups < LOOKUPS_PER_FRAME && !workList.empty(); ++lookups) {
       const std::string key = std::move(workList.front());
       workList.pop_front();

@@ -49,6 +49,7 @@ class ThumbNailGenerator final : public QObject {
   const GameListController& gameList;
   // The games that have not been looked at yet. A game may stand in it twice.
   std::deque<std::string> workList;
+  bool allGamesListed = false;
   Step exportGameListRoutine;
 };
 

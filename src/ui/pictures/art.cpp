@@ -2,6 +2,8 @@
 
 #include <QMutex>
 #include <QSvgRenderer>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -55,13 +57,25 @@ void Art::Paint(QPainter& painter, const QString& name, const QRectF& area) { Pa
 void Art::PaintInPlace(QPainter& painter, const QString& name) { Parsed::Of(name).Paint(painter); }
 
 QImage Art::Render(const QString& name, QSize pixels, Qt::AspectRatioMode fit) {
-  QImage image = Blank(pixels);
+  const QImage blank = Blank(pixels);
   QSvgRenderer picture(Read(name));
   QRectF area({}, picture.viewBoxF().size().scaled(pixels, fit));
-  area.moveCenter(QRectF(image.rect()).center());
-  QPainter painter(&image);
-  picture.render(&painter, area);
-  return image;
+  area.moveCenter(QRectF(blank.rect()).center());
+  return PaintedOver(blank, [&](QPainter& painter) { picture.render(&painter, area); });
+}
+
+QImage Art::PaintedOver(const QImage& image, const std::function<void(QPainter&)>& paint) {
+  const qsizetype bytes = image.sizeInBytes();
+  auto* pixels = static_cast<uchar*>(std::malloc(bytes));
+  if (pixels == nullptr) throw std::bad_alloc();
+  std::memcpy(pixels, image.constBits(), bytes);
+  {
+    // The painter's memory goes with this image, which only lends the pixels.
+    QImage canvas(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
+    QPainter painter(&canvas);
+    paint(painter);
+  }
+  return {pixels, image.width(), image.height(), image.bytesPerLine(), image.format(), std::free, pixels};
 }
 
 QImage Art::Blank(QSize pixels) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <functional>
 
 namespace baize {
 
@@ -17,6 +18,9 @@ class Art {
   // An image of exactly this size with the picture in its middle. KeepAspectRatioByExpanding covers the whole image.
   static QImage Render(const QString& name, QSize pixels, Qt::AspectRatioMode fit = Qt::KeepAspectRatio);
   static QImage Blank(QSize pixels);
+  // Paints over a copy of the image. An image keeps the painter's working memory for as long as it lives once it has
+  // been painted on; what this gives keeps none, so it is the form for images that are kept.
+  static QImage PaintedOver(const QImage& image, const std::function<void(QPainter&)>& paint);
 };
 
 }  // namespace baize

@@ -159,23 +159,20 @@ QImage ImageOf(const CardImageController& picture, const Raster& raster) {
 }
 
 QImage Draw(const CardImageController& picture, const Raster& raster) {
-  QImage image = picture.valueImage ? ImageOf({.image = picture.image}, raster) : Art::Blank(raster.ImageSize());
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(raster.margin, raster.margin);
-  painter.scale(raster.cardPixels.width() / CARD.width(), raster.cardPixels.height() / CARD.height());
-  if (picture.valueImage) {
-    PaintFace(painter, picture);
-  } else {
-    if (IsCard(picture)) {
+  const QImage base = picture.valueImage ? ImageOf({.image = picture.image}, raster) : Art::Blank(raster.ImageSize());
+  return Art::PaintedOver(base, [&](QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(raster.margin, raster.margin);
+    painter.scale(raster.cardPixels.width() / CARD.width(), raster.cardPixels.height() / CARD.height());
+    if (picture.valueImage) {
+      PaintFace(painter, picture);
+    } else if (IsCard(picture)) {
       PaintShadow(painter, raster.shadow);
       Art::Paint(painter, NameOf(picture.image), CARD);
     } else {
       Art::PaintInPlace(painter, NameOf(picture.image));
     }
-  }
-  painter.end();
-  return image;
+  });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/desktop/qt/command_line.h"
 
-#include <QRegularExpression>
+#include <charconv>
 #include <stdexcept>
 
 namespace baize {
@@ -8,9 +8,19 @@ namespace {
 
 constexpr int MAX_SIDE = 16384;
 
+// Digits only, and none too many; nothing when the text is not that.
+int SideOf(std::string_view digits) {
+  int side = 0;
+  if (digits.empty() || digits.front() < '0' || digits.front() > '9') return 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), side);
+  return error == std::errc() && end == digits.data() + digits.size() ? side : 0;
+}
+
 QSize ParseSize(const std::string& text) {
-  const auto match = QRegularExpression(R"(\A([0-9]+)x([0-9]+)\z)").match(QString::fromStdString(text));
-  const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+  const size_t cross = text.find('x');
+  const std::string_view whole(text);
+  const QSize size =
+      cross == std::string::npos ? QSize() : QSize(SideOf(whole.substr(0, cross)), SideOf(whole.substr(cross + 1)));
   if (size.isEmpty() || size.width() > MAX_SIDE || size.height() > MAX_SIDE) {
     throw std::invalid_argument("--size takes a width and a height such as 1280x800, not '" + text + "'");
   }

@@ -1,9 +1,12 @@
 #include "platform/desktop/qt/desktop_audio.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QtEndian>
+#include <algorithm>
 #include <memory>
 
 #include "platform/desktop/sound/sound_player.h"
@@ -37,12 +40,30 @@ std::unique_ptr<SoundPlayer> LoadPlayer() {
 
 }  // namespace
 
+bool SoundServerMayListen(const QProcessEnvironment& environment) {
+  if (!environment.value("PULSE_SERVER").isEmpty()) return true;
+  QStringList sockets{"/run/pulse/native"};
+  if (const QString own = environment.value("PULSE_RUNTIME_PATH"); !own.isEmpty()) sockets << own + "/native";
+  if (const QString runtime = environment.value("XDG_RUNTIME_DIR"); !runtime.isEmpty()) {
+    sockets << runtime + "/pulse/native";
+  } else {
+    // Without a runtime folder the server keeps its socket in one named by the machine, under the user's settings.
+    const QDir settings(environment.value("HOME") + "/.config/pulse");
+    for (const QString& folder : settings.entryList({"*-runtime"}, QDir::Dirs)) {
+      sockets << settings.filePath(folder + "/native");
+    }
+  }
+  return std::ranges::any_of(sockets, [](const QString& socket) { return QFileInfo::exists(socket); });
+}
+
 class DesktopAudio::Host final : public QObject {
  public:
-  // None when there is no sound module.
+  // None when there is no sound module, or nothing to play on yet.
   SoundPlayer* Player() {
-    if (!loaded) player = LoadPlayer();
-    loaded = true;
+    if (!loaded && SoundServerMayListen(QProcessEnvironment::systemEnvironment())) {
+      player = LoadPlayer();
+      loaded = true;
+    }
     return player.get();
   }
 

@@ -2,6 +2,7 @@
 // take long, so they happen, like all playing, on a thread of its own.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QThread>
 #include <functional>
 #include <map>
@@ -12,6 +13,11 @@
 namespace baize {
 
 class SoundPlayer;
+
+// Whether a sound server may be listening, by the places where its clients look for it: the server that the
+// environment names, or a socket in the user's or the system's runtime folder. Without one the sound module would find
+// no device, so it is not loaded until one appears.
+bool SoundServerMayListen(const QProcessEnvironment& environment);
 
 class DesktopAudio final : public Audio {
  public:
