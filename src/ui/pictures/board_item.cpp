@@ -2,7 +2,9 @@
 
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <future>
+#include <ranges>
 #include <unordered_map>
 #include <vector>
 
@@ -55,13 +57,26 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
         images.push_back({key, corner, draw});
       },
       CardArt::Kept::ON_DISK);
-  // The images that the frame lacks are drawn side by side, and the frame waits only for them.
-  std::unordered_map<QString, std::future<QImage>> drawing;
+  // The images that the frame lacks are drawn side by side, the slow ones first, and the frame waits only for them.
+  // Meanwhile this thread draws those that no painter has begun, from the last.
+  std::vector<const Placed*> lacking;
   for (const Placed& image : images) {
-    if (layer.Has(image.key) || drawing.contains(image.key)) continue;
-    auto task = std::make_shared<std::packaged_task<QImage()>>(image.draw);
-    drawing.emplace(image.key, task->get_future());
-    Painters::Pool().start([task] { (*task)(); });
+    if (!layer.Has(image.key)) lacking.push_back(&image);
+  }
+  std::ranges::stable_partition(lacking, [](const Placed* image) { return CardArt::DrawsSlowly(image->key); });
+  std::unordered_map<QString, std::future<QImage>> drawing;
+  std::vector<QRunnable*> waiting;
+  for (const Placed* image : lacking) {
+    if (drawing.contains(image->key)) continue;
+    auto task = std::make_shared<std::packaged_task<QImage()>>(image->draw);
+    drawing.emplace(image->key, task->get_future());
+    waiting.push_back(QRunnable::create([task] { (*task)(); }));
+    Painters::Pool().start(waiting.back());
+  }
+  for (QRunnable* runnable : std::views::reverse(waiting)) {
+    if (!Painters::Pool().tryTake(runnable)) continue;
+    runnable->run();
+    delete runnable;
   }
   for (const Placed& image : images) {
     QSGTexture& texture = layer.Texture(image.key, [&] {

@@ -192,6 +192,10 @@ void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height,
   }
 }
 
+bool CardArt::DrawsSlowly(const QString& key) {
+  return !key.isEmpty() && key.front() == QChar(static_cast<int>(Sprite::Set::BACK));
+}
+
 QImage CardArt::Render(const BoardPicture& board, QSize pixels, double share) {
   QImage result = Art::Blank(pixels);
   QRectF area({}, QSizeF(pixels) * share);
