@@ -50,6 +50,14 @@ class Parsed {
   QSvgRenderer renderer;
 };
 
+// Drawn but once, so not kept parsed.
+void PaintFitted(QPainter& painter, const QString& name, const QRect& image, Qt::AspectRatioMode fit) {
+  QSvgRenderer picture(Read(name));
+  QRectF area({}, picture.viewBoxF().size().scaled(image.size(), fit));
+  area.moveCenter(QRectF(image).center());
+  picture.render(&painter, area);
+}
+
 }  // namespace
 
 void Art::Paint(QPainter& painter, const QString& name, const QRectF& area) { Parsed::Of(name).Paint(painter, area); }
@@ -58,10 +66,7 @@ void Art::PaintInPlace(QPainter& painter, const QString& name) { Parsed::Of(name
 
 QImage Art::Render(const QString& name, QSize pixels, Qt::AspectRatioMode fit) {
   const QImage blank = Blank(pixels);
-  QSvgRenderer picture(Read(name));
-  QRectF area({}, picture.viewBoxF().size().scaled(pixels, fit));
-  area.moveCenter(QRectF(blank.rect()).center());
-  return PaintedOver(blank, [&](QPainter& painter) { picture.render(&painter, area); });
+  return PaintedOver(blank, [&](QPainter& painter) { PaintFitted(painter, name, blank.rect(), fit); });
 }
 
 QImage Art::RenderCover(const QString& name, QSize pixels) {
@@ -73,11 +78,8 @@ QImage Art::RenderCover(const QString& name, QSize pixels) {
   if (pixels4 == nullptr) throw std::bad_alloc();
   {
     QImage canvas(pixels4, pixels.width(), pixels.height(), wideLine, QImage::Format_ARGB32_Premultiplied);
-    QSvgRenderer picture(Read(name));
-    QRectF area({}, picture.viewBoxF().size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
-    area.moveCenter(QRectF(canvas.rect()).center());
     QPainter painter(&canvas);
-    picture.render(&painter, area);
+    PaintFitted(painter, name, canvas.rect(), Qt::KeepAspectRatioByExpanding);
   }
   // In place: a packed line begins no later than its wide one, and each pixel is read before its bytes are written.
   for (int y = 0; y < pixels.height(); ++y) {
