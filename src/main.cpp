@@ -34,7 +34,18 @@ void ReturnFreedMemory() {
 #endif
 }
 
+// Large pictures come and go, such as a table drawn anew at another size: each gets pages of its own, which go back to
+// the system when it is freed. Left to itself, the allocator would raise this bound at the first such free and keep
+// every later one in the heap for good.
+void KeepLargePicturesApart() {
+#ifdef __GLIBC__
+  constexpr int LARGE_BYTES = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, LARGE_BYTES);
+#endif
+}
+
 int Play(const CommandLine& line, char* programName) {
+  KeepLargePicturesApart();
   const DesktopApplication application(programName);
   const DataFolder dataFolder(line.dataDir.value_or(DataFolder::DefaultPath()));
 
