@@ -188,7 +188,8 @@ class SqlitePreferences::Upkeep {
     for (bool checking = true; checking;) {
       try {
         if (!database) database.emplace(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
-        database->exec("PRAGMA synchronous = NORMAL");
+        // The check reads every page once, and the checkpoints need none kept.
+        database->exec("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -64");
         if (check && !IsSound(*database)) {
           Log(file.string() + " fails the integrity check; it is set aside at the next start");
           return;
