@@ -62,10 +62,15 @@ RunningApp::RunningApp(const std::filesystem::path& dataFolder, const QString& g
   }
 }
 
-RunningApp::~RunningApp() {
+void Close(QProcess& process) {
+  constexpr int PATIENCE_MS = 10000;
+  process.terminate();
+  if (process.waitForFinished(PATIENCE_MS)) return;
   process.kill();
   process.waitForFinished();
 }
+
+RunningApp::~RunningApp() { Close(process); }
 
 RunningApp::Duration RunningApp::ProcessorTime() const {
   std::chrono::nanoseconds total{};

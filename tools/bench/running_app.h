@@ -11,6 +11,8 @@ namespace baize {
 double ResidentMemory(qint64 processId);
 
 int GameCount();
+// As a player closes it, so that its next start follows a clean exit; killed when it does not end.
+void Close(QProcess& process);
 // The data folder of an installation that has made all its thumbnails, shared by all the measures of a run.
 const std::filesystem::path& SettledFolder();
 

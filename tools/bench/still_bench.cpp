@@ -128,8 +128,7 @@ Start TimeToRest(const XServer& x, const QString& program, const QStringList& ar
     std::this_thread::sleep_for(1ms);
   }
   const Start result{std::chrono::duration<double>(*lastChange - start).count(), ResidentMemory(process.processId())};
-  process.kill();
-  process.waitForFinished();
+  Close(process);
   const Clock::time_point end = Clock::now();
   while (!x.IsBlank() && Clock::now() - end < PATIENCE) std::this_thread::sleep_for(1ms);
   return result;
