@@ -188,12 +188,13 @@ class SqlitePreferences::Upkeep {
     for (bool checking = true; checking;) {
       try {
         if (!database) database.emplace(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
-        // The check reads every page once, and the checkpoints need none kept.
-        database->exec("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -64");
+        database->exec("PRAGMA synchronous = NORMAL");
         if (check && !IsSound(*database)) {
           Log(file.string() + " fails the integrity check; it is set aside at the next start");
           return;
         }
+        // The check has read every page once; the checkpoints need none of them kept.
+        database->exec("PRAGMA shrink_memory");
         checking = false;
       } catch (const SQLite::Exception& error) {
         // The first commit of a new file takes it whole for a moment.
