@@ -19,7 +19,7 @@ QtObject {
     readonly property color line: "#24ffffff"
 
     // Left to fall back by itself, Japanese or Korean could get the Chinese forms of the characters that they share.
-    readonly property string font: ({ja: "Noto Sans CJK JP", ko: "Noto Sans CJK KR"})[App.language] ?? "Inter"
+    readonly property string font: ({ja: "Noto Sans CJK JP", ko: "Noto Sans CJK KR"})[App.language] ?? Qt.application.font.family
     readonly property int smallSize: 13
     readonly property int bodySize: 16
     readonly property int headingSize: 18

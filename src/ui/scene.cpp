@@ -1,5 +1,6 @@
 #include "ui/scene.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QStyleHints>
@@ -15,6 +16,8 @@ namespace baize {
 namespace {
 
 constexpr QSize ICON_SIZE(64, 64);
+// That of the screens in most languages, which the theme takes from the application.
+constexpr const char* SCREENS_FONT = "Inter";
 
 }  // namespace
 
@@ -23,6 +26,9 @@ Scene::Scene(AppWindow& window, MainController& controller) : window(window) {
   [[maybe_unused]] volatile auto registration = &qml_register_types_Baize;
 
   QGuiApplication::styleHints()->setStartDragDistance(MainController::DragThreshold());
+  // A text is laid out once before it gets the font that it names, so that font is the default too: else one of the
+  // system's fonts would be loaded for nothing.
+  QGuiApplication::setFont(QFont(SCREENS_FONT));
   // The first frame need not wait for the icon.
   const auto setIcon = [&window] { window.setIcon(QPixmap::fromImage(Art::Render("icons/app", ICON_SIZE))); };
   QObject::connect(&window, &QQuickWindow::frameSwapped, &engine, setIcon,

@@ -3,7 +3,6 @@
 #include <sys/eventfd.h>
 
 #include <QDir>
-#include <QFont>
 #include <QQuickWindow>
 #include <csignal>
 #include <cstdlib>
@@ -13,9 +12,6 @@
 
 namespace baize {
 namespace {
-
-// That of the screens in most languages.
-constexpr const char* DEFAULT_FONT = "Inter";
 
 int signalEvent = -1;
 QtMessageHandler usualHandler = nullptr;
@@ -49,9 +45,6 @@ DesktopApplication::DesktopApplication(char* programName) : arguments{programNam
   QGuiApplication::setApplicationDisplayName(QString::fromStdString(std::string(build_settings::PRODUCT_NAME)));
   usualHandler = qInstallMessageHandler(ExitWithoutDisplay);
   application.emplace(argumentCount, arguments);
-  // The screens name their own fonts. A text is laid out once before it gets its font, and without this default that
-  // would load one of the system's fonts for nothing.
-  QGuiApplication::setFont(QFont(DEFAULT_FONT));
   qInstallMessageHandler(LogUnlessAboutAudio);
   QuitOnSignals();
 }
