@@ -11,6 +11,7 @@ from card_ornaments import (
     dots,
     frame,
     gilding,
+    glaze,
     grid,
     ground,
     inside,
@@ -37,6 +38,7 @@ from card_shapes import (
     round_stroke,
     star,
     stroke,
+    strokes,
     use,
 )
 from card_suits import classic
@@ -54,7 +56,8 @@ def rosette():
     return [
         gilding(),
         ground("#BC2239", "#85132A"),
-        stroke(diagonals(6), "#F08A7E", 0.35, opacity=0.6),
+        glaze("hatch", "#F08A7E", 0.6, "#BC2239", "#85132A"),
+        strokes(diagonals(6), "url(#hatch)", 0.35),
         dots(inside([(x + 3, y) for x, y in grid(6, 4)], 5), 0.5, GOLD, opacity=0.75),
         stroke(card_outline(4), deep, 2.4),
         define("corner", corner),
@@ -204,7 +207,7 @@ def crown_jewels():
         gilding(),
         ground("#6436B8", "#2A1160"),
         fill(tiled([(6, -8), (12, 0), (6, 8)], grid(12, 8)), "#150636", opacity=0.3),
-        stroke(diagonals(12), "#D9AA4C", 0.4),
+        strokes(diagonals(12), "#D9AA4C", 0.4),
         dots(inside(grid(12, 8), 5), 1, CREAM),
         frame("#2A1160"),
         centred(

@@ -2,14 +2,14 @@
 
 
 from card_ornaments import CREAM, arch, diagonals, frame, grid, ground, ring, scales, tiled
-from card_shapes import CENTRE_X, CENTRE_Y, GOLD, HEIGHT, WHITE, clipped, fill, polar, star, stroke
+from card_shapes import CENTRE_X, CENTRE_Y, GOLD, HEIGHT, WHITE, clipped, fill, polar, star, stroke, strokes
 
 
 def trellis():
     return [
         ground("#2A62B8", "#173C7E"),
-        stroke(diagonals(12), "#CFE0FF", 1.7),
-        stroke(diagonals(12), "#214E9B", 0.8),
+        strokes(diagonals(12), "#CFE0FF", 1.7),
+        strokes(diagonals(12), "#214E9B", 0.8),
         fill(tiled(star(4, 3, 1), [(x + 6, y) for x, y in grid(12, 8)]), WHITE),
         frame("#173C7E", WHITE),
     ]

@@ -12,21 +12,25 @@ from card_shapes import (
     clipped,
     define,
     fill,
+    fills,
     gradient,
     placed,
     polar,
     stroke,
     use,
 )
+from drawing import mix
+from svg import element
 
 BORDER = 3
+GROUND_INSET = 2
 CREAM = "#FFF3D6"
 GILT = "url(#gilt)"
 CENTRE = (CENTRE_X, CENTRE_Y)
 
 
 def ground(*colours, towards=None):
-    return gradient("ground", *colours, towards=towards) + fill(card_outline(2), "url(#ground)")
+    return gradient("ground", *colours, towards=towards) + fill(card_outline(GROUND_INSET), "url(#ground)")
 
 
 def gilding():
@@ -74,17 +78,41 @@ def ring(radius, x=0, y=0, sides=24):
 
 
 def dots(points, radius, colour, **attributes):
-    return fill("".join(circle(x, y, radius) for x, y in points), colour, **attributes)
+    """Round dots, one path to each row."""
+    rows = {}
+    for x, y in points:
+        rows[y] = rows.get(y, "") + circle(x, y, radius)
+    if len(rows) == 1:
+        return fill(*rows.values(), colour, **attributes)
+    return fills(rows.values(), colour, **attributes)
 
 
 def diagonals(pitch):
-    return clipped(
-        [
-            [(CENTRE_X + i * pitch - lean, 0), (CENTRE_X + i * pitch + lean, HEIGHT)]
-            for i in range(-20, 21)
-            for lean in (-36, 36)
-        ],
-        closed=False,
+    """Lines crossing the card both ways, each an outline of its own, for `strokes`."""
+    lines = (
+        [(CENTRE_X + i * pitch - lean, 0), (CENTRE_X + i * pitch + lean, HEIGHT)]
+        for i in range(-20, 21)
+        for lean in (-36, 36)
+    )
+    return [outline for outline in (clipped([line], closed=False) for line in lines) if outline]
+
+
+def glaze(name, colour, opacity, *ground_colours):
+    """The paint that `colour` at `opacity` gives over the ground of `ground(*ground_colours)`, a radial one.
+
+    Lines stroked with it one by one look like one translucent layer of them: where they cross, the second adds nothing.
+    """
+    stops = [
+        element("stop", offset=i / (len(ground_colours) - 1), stop_color=mix(under, colour, opacity))
+        for i, under in enumerate(ground_colours)
+    ]
+    # The ground's gradient spans the bounding box of its outline; this one spans the same box in card units.
+    box = f"matrix({WIDTH - 2 * GROUND_INSET} 0 0 {HEIGHT - 2 * GROUND_INSET} {GROUND_INSET} {GROUND_INSET})"
+    return element(
+        "defs",
+        element(
+            "radialGradient", *stops, id=name, gradientUnits="userSpaceOnUse", gradientTransform=box, cx=0.5, cy=0.5, r=0.7
+        ),
     )
 
 

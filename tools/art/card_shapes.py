@@ -22,6 +22,24 @@ def stroke(outline, colour, width, **attributes):
     return element("path", d=outline, **{"fill": "none", "stroke": colour, "stroke_width": width, **attributes})
 
 
+def apart(outlines, **attributes):
+    """Shapes painted alike, each a path of its own in one group.
+
+    Qt sweeps a filled outline band by band, and a band holds only so much of it, so one outline of many shapes spread
+    over the card is drawn several times slower than the same shapes one by one. Shapes that share a pixel are blended
+    there rather than filled as one, which shows only where lines cross, and then hardly.
+    """
+    return element("g", *(element("path", d=outline) for outline in outlines if outline), **attributes)
+
+
+def fills(outlines, colour, **attributes):
+    return apart(outlines, fill=colour, **attributes)
+
+
+def strokes(outlines, colour, width, **attributes):
+    return apart(outlines, **{"fill": "none", "stroke": colour, "stroke_width": width, **attributes})
+
+
 def round_stroke(outline, colour, width, **attributes):
     return stroke(outline, colour, width, stroke_linecap="round", stroke_linejoin="round", **attributes)
 
