@@ -48,9 +48,10 @@ bool SoundServerMayListen(const QProcessEnvironment& environment) {
     sockets << runtime + "/pulse/native";
   } else {
     // Without a runtime folder the server keeps its socket in one named by the machine, under the user's settings.
+    // Matched by hand: a name filter would load the regular expression engine for this alone.
     const QDir settings(environment.value("HOME") + "/.config/pulse");
-    for (const QString& folder : settings.entryList({"*-runtime"}, QDir::Dirs)) {
-      sockets << settings.filePath(folder + "/native");
+    for (const QString& folder : settings.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      if (folder.endsWith(u"-runtime")) sockets << settings.filePath(folder + "/native");
     }
   }
   return std::ranges::any_of(sockets, [](const QString& socket) { return QFileInfo::exists(socket); });
