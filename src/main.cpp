@@ -1,6 +1,8 @@
 // Reads the command line, builds the desktop platform and shows the first screen.
 #include <malloc.h>
 
+#include <sqlite3.h>
+
 #include <QTimer>
 #include <chrono>
 #include <iostream>
@@ -44,8 +46,13 @@ void KeepLargePicturesApart() {
 #endif
 }
 
+// Each store connection's page cache grows a page at a time, rather than taking room for twenty pages at its first read:
+// most of ours only ever read a few.
+void KeepStoreCachesSmall() { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); }
+
 int Play(const CommandLine& line, char* programName) {
   KeepLargePicturesApart();
+  KeepStoreCachesSmall();
   const DesktopApplication application(programName);
   const DataFolder dataFolder(line.dataDir.value_or(DataFolder::DefaultPath()));
 
