@@ -1,6 +1,5 @@
 // Reads the command line, builds the desktop platform and shows the first screen.
 #include <malloc.h>
-
 #include <sqlite3.h>
 
 #include <QTimer>
@@ -29,11 +28,12 @@ constexpr int EXIT_USAGE = 2;
 // By then the start's passing work (reading the screens, the first drawings) is over.
 constexpr std::chrono::milliseconds START_SETTLED{300};
 
-// Gives back to the system the memory that the start used for a while and has freed.
-void ReturnFreedMemory() {
+// Gives back to the system the memory that the start used for a while.
+void ReturnStartMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+  DesktopDevice::ReturnAssetPages();
 }
 
 // Large pictures come and go, such as a table drawn anew at another size: each gets pages of its own, which go back to
@@ -46,8 +46,8 @@ void KeepLargePicturesApart() {
 #endif
 }
 
-// Each store connection's page cache grows a page at a time, rather than taking room for twenty pages at its first read:
-// most of ours only ever read a few.
+// Each store connection's page cache grows a page at a time, rather than taking room for twenty pages at its first
+// read: most of ours only ever read a few.
 void KeepStoreCachesSmall() { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); }
 
 int Play(const CommandLine& line, char* programName) {
@@ -82,7 +82,7 @@ int Play(const CommandLine& line, char* programName) {
       [&startUp, &preferences] {
         startUp.reset();
         preferences.BeginUpkeep();
-        QTimer::singleShot(START_SETTLED, ReturnFreedMemory);
+        QTimer::singleShot(START_SETTLED, ReturnStartMemory);
       },
       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
   window.show();

@@ -1,8 +1,12 @@
 #include "platform/desktop/qt/desktop_device.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
+#include <QResource>
+#include <cstdint>
 #include <fstream>
 
 #include "support/temporary_folder.h"
@@ -33,6 +37,38 @@ TEST(DesktopDeviceTest, ClearingTheCacheEmptiesItsOwnFolderAndNoOther) {
   device.ClearCache();
   EXPECT_TRUE(fs::is_empty(own));
   EXPECT_TRUE(fs::exists(other / "file"));
+}
+
+// Whether the page at the address is in memory, as the process's own page table tells.
+bool IsMapped(const void* address) {
+  const int table = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  uint64_t entry = 0;
+  const auto at = static_cast<off_t>(reinterpret_cast<uintptr_t>(address) / page * sizeof entry);
+  const bool read = pread(table, &entry, sizeof entry, at) == sizeof entry;
+  close(table);
+  return read && (entry >> 63) != 0;
+}
+
+TEST(DesktopDeviceTest, AssetsReadAtTheStartLeaveNoPagesMappedAndReadTheSameLater) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argumentCount = 1;
+  char name[] = "baize";
+  char* arguments[] = {name, nullptr};
+  const QGuiApplication application(argumentCount, arguments);
+  const QWindow window;
+  const DesktopDevice device(window);
+  const std::string path = "tables/0_wide.svg";
+  const QResource resource(QString::fromStdString(":/assets/" + path));
+  ASSERT_GT(resource.size(), 3 * sysconf(_SC_PAGESIZE)) << "a picture of several pages";
+  const uchar* middle = resource.data() + resource.size() / 2;
+
+  const std::optional<std::string> first = device.ReadAsset(path);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_TRUE(IsMapped(middle));
+  DesktopDevice::ReturnAssetPages();
+  EXPECT_FALSE(IsMapped(middle));
+  EXPECT_EQ(device.ReadAsset(path), first);
 }
 
 }  // namespace

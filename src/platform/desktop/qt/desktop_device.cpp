@@ -1,9 +1,14 @@
 #include "platform/desktop/qt/desktop_device.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QResource>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
@@ -12,6 +17,8 @@ namespace baize {
 namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
+
+QString AssetPath(const QString& path) { return ":/assets/" + path; }
 
 }  // namespace
 
@@ -38,9 +45,29 @@ bool DesktopDevice::SortsBefore(std::string_view first, std::string_view second)
 bool DesktopDevice::HasNetwork() const { return true; }
 
 std::optional<std::string> DesktopDevice::ReadAsset(std::string_view path) const {
-  QFile file(":/assets/" + Text(path));
+  QFile file(AssetPath(Text(path)));
   if (!file.open(QFile::ReadOnly)) return std::nullopt;
   return file.readAll().toStdString();
+}
+
+// Each folder of assets is one block of the program file, from its first file to its last.
+void DesktopDevice::ReturnAssetPages() {
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  for (const QString& folder : QDir(AssetPath({})).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    uintptr_t from = UINTPTR_MAX;
+    uintptr_t to = 0;
+    for (QDirIterator file(AssetPath(folder), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+      const QResource resource(file.next());
+      if (resource.compressionAlgorithm() != QResource::NoCompression) continue;
+      const auto at = reinterpret_cast<uintptr_t>(resource.data());
+      from = std::min(from, at);
+      to = std::max(to, at + static_cast<uintptr_t>(resource.size()));
+    }
+    // Only the block's own pages: what lies beside it is other data of the program.
+    from = (from + page - 1) & ~(page - 1);
+    to &= ~(page - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  }
 }
 
 std::optional<std::filesystem::path> DesktopDevice::CacheFolder() const {

@@ -25,6 +25,10 @@ class DesktopDevice final : public Device {
   void ClearCache() override;
   void Quit() override;
 
+  // The start reads the assets once, and what it has read stays mapped, a good part of the program file. Their pages
+  // are let go, and come back from the file should an asset be read again.
+  static void ReturnAssetPages();
+
  private:
   const QWindow& window;
   mutable std::optional<QCollator> collator;
