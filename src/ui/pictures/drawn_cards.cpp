@@ -1,11 +1,17 @@
 #include "ui/pictures/drawn_cards.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace baize {
@@ -36,6 +42,11 @@ quint64 SumOf(const uchar* bytes, qsizetype size) {
   return sum;
 }
 
+struct Mapping {
+  void* start;
+  size_t length;
+};
+
 bool Fits(const QImage& image) { return image.format() == FORMAT && image.bytesPerLine() == image.width() * 4; }
 
 }  // namespace
@@ -50,22 +61,34 @@ std::filesystem::path DrawnCards::PathOf(const QString& key) const {
   return folder / (hash.result().toHex().toStdString() + ".card");
 }
 
+// Mapped rather than read, so that the pixels are the file's own pages and need neither fresh memory nor a copy, which
+// at the start cost more than the rest of a load. A file is only ever replaced whole or removed, never rewritten in
+// place, so a mapping stays whole for as long as its image lives.
 std::optional<QImage> DrawnCards::Load(const QString& key, QSize size) const {
-  QFile file(PathOf(key));
-  if (size.isEmpty() || !file.open(QFile::ReadOnly)) return std::nullopt;
-  QImage image(size, FORMAT);
-  if (image.isNull() || !Fits(image) || file.size() != qint64(sizeof(Header)) + image.sizeInBytes()) {
-    return std::nullopt;
-  }
+  if (size.isEmpty()) return std::nullopt;
+  const qsizetype bytes = qsizetype{size.width()} * 4 * size.height();
+  const auto length = static_cast<size_t>(qsizetype{sizeof(Header)} + bytes);
+  const int file = ::open(PathOf(key).c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  struct stat status {};
+  const bool whole = fstat(file, &status) == 0 && static_cast<size_t>(status.st_size) == length;
+  void* mapped = whole ? mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0) : MAP_FAILED;
+  ::close(file);
+  if (mapped == MAP_FAILED) return std::nullopt;
   Header header;
-  if (file.read(reinterpret_cast<char*>(&header), sizeof(header)) != qint64(sizeof(header)) || header.magic != MAGIC ||
-      header.width != quint32(size.width()) || header.height != quint32(size.height()) ||
-      header.format != quint32(FORMAT) ||
-      file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes() ||
-      SumOf(image.constBits(), image.sizeInBytes()) != header.sum) {
+  std::memcpy(&header, mapped, sizeof(header));
+  const uchar* pixels = static_cast<const uchar*>(mapped) + sizeof(Header);
+  if (header.magic != MAGIC || header.width != quint32(size.width()) || header.height != quint32(size.height()) ||
+      header.format != quint32(FORMAT) || SumOf(pixels, bytes) != header.sum) {
+    munmap(mapped, length);
     return std::nullopt;
   }
-  return image;
+  auto* mapping = new Mapping{mapped, length};
+  const auto unmap = [](void* kept) {
+    const std::unique_ptr<Mapping> mapping(static_cast<Mapping*>(kept));
+    munmap(mapping->start, mapping->length);
+  };
+  return QImage(pixels, size.width(), size.height(), size.width() * 4, FORMAT, unmap, mapping);
 }
 
 void DrawnCards::Save(const QString& key, const QImage& image) const {
