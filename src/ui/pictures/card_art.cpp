@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QMutex>
+#include <QThreadPool>
 #include <array>
 #include <future>
 #include <unordered_map>
@@ -115,6 +116,26 @@ const DrawnCards* Disk() {
   return disk;
 }
 
+// Writes drawn images to disk one at a time and behind the painters, so that none of them waits for the disk before it
+// draws the next image. At the end the images not yet written are let go.
+class Keeper final : public QThreadPool {
+ public:
+  static Keeper& Pool() {
+    static Keeper pool;
+    return pool;
+  }
+
+  Keeper(const Keeper&) = delete;
+  Keeper& operator=(const Keeper&) = delete;
+  ~Keeper() override {
+    clear();
+    waitForDone();
+  }
+
+ private:
+  Keeper() { setMaxThreadCount(1); }
+};
+
 QString KeyOf(const CardImageController& picture, const Raster& raster) {
   QString key;
   for (const Sprite& sprite : {picture.image, picture.suitImage, picture.valueImage}) {
@@ -153,8 +174,7 @@ QImage ImageOf(const CardImageController& picture, const Raster& raster) {
     recent.insert(key, new QImage(image), image.sizeInBytes());
     drawing.erase(key);
   }
-  // After the image is given, so that no frame waits for the disk.
-  if (disk != nullptr && !kept) disk->Save(key, image);
+  if (disk != nullptr && !kept) Keeper::Pool().start([disk, key, image] { disk->Save(key, image); });
   return image;
 }
 
