@@ -16,16 +16,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DesktopDeviceTest, ClearingTheCacheEmptiesItsOwnFolderAndNoOther) {
+// The device of an application off screen.
+class DesktopDeviceTest : public testing::Test {
+ protected:
+  const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argumentCount = 1;
+  char name[6] = "baize";
+  char* arguments[2] = {name, nullptr};
+  const QGuiApplication application{argumentCount, arguments};
+  const QWindow window;
+  DesktopDevice device{window};
+};
+
+TEST_F(DesktopDeviceTest, ClearingTheCacheEmptiesItsOwnFolderAndNoOther) {
   const TemporaryFolder caches;
   qputenv("XDG_CACHE_HOME", caches.path.c_str());
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argumentCount = 1;
-  char name[] = "baize";
-  char* arguments[] = {name, nullptr};
-  const QGuiApplication application(argumentCount, arguments);
-  const QWindow window;
-  DesktopDevice device(window);
 
   const fs::path own = caches.path / name;
   const fs::path other = caches.path / "other";
@@ -50,14 +55,7 @@ bool IsMapped(const void* address) {
   return read && (entry >> 63) != 0;
 }
 
-TEST(DesktopDeviceTest, AssetsReadAtTheStartLeaveNoPagesMappedAndReadTheSameLater) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argumentCount = 1;
-  char name[] = "baize";
-  char* arguments[] = {name, nullptr};
-  const QGuiApplication application(argumentCount, arguments);
-  const QWindow window;
-  const DesktopDevice device(window);
+TEST_F(DesktopDeviceTest, AssetsReadAtTheStartLeaveNoPagesMappedAndReadTheSameLater) {
   const std::string path = "tables/0_wide.svg";
   const QResource resource(QString::fromStdString(":/assets/" + path));
   ASSERT_GT(resource.size(), 3 * sysconf(_SC_PAGESIZE)) << "a picture of several pages";
