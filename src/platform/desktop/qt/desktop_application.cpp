@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QQuickWindow>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -19,8 +20,11 @@ QtMessageHandler usualHandler = nullptr;
 // Emulated OpenGL starts four times slower than Qt Quick's own software renderer, and takes three times the memory.
 void ChooseBackend() {
   const bool chosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+  // Matched by hand: a name filter would load the regular expression engine for this alone.
+  const QStringList devices = QDir("/dev/dri").entryList(QDir::System | QDir::NoDotAndDotDot);
   const bool hasGpu =
-      !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty() || QFile::exists("/dev/nvidiactl");
+      std::ranges::any_of(devices, [](const QString& device) { return device.startsWith(u"renderD"); }) ||
+      QFile::exists("/dev/nvidiactl");
   if (chosen || hasGpu) return;
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   qputenv("QT_XCB_GL_INTEGRATION", "none");
