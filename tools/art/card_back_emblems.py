@@ -20,6 +20,7 @@ from card_ornaments import (
     rays,
     ring,
     tiled,
+    tiled_rows,
 )
 from card_shapes import (
     GOLD,
@@ -31,6 +32,7 @@ from card_shapes import (
     clipped,
     define,
     fill,
+    fills,
     line,
     placed,
     polar,
@@ -80,7 +82,7 @@ def sunburst():
     return [
         gilding(),
         ground("#13616B", "#062A33"),
-        fill(rays(36), GOLD, opacity=0.8),
+        fills(rays(36), GOLD, opacity=0.8),
         stroke(card_outline(4.4), "#062A33", 3.6),
         keyline(),
         centred(
@@ -97,13 +99,13 @@ def sunburst():
 def rose_window():
     lead = "#16132B"
     panes = [
-        fill(tiled(star(2, 6, 4.5), grid(9, 6)[i::3]), colour)
+        fills(tiled_rows(star(2, 6, 4.5), grid(9, 6)[i::3]), colour)
         for i, colour in enumerate(("#28389A", "#4A2C8F", "#1C5CAD"))
     ]
     return [
         ground(lead, lead),
         *panes,
-        stroke(tiled(star(2, 6, 4.5), grid(9, 6)), lead, 0.7),
+        strokes(tiled_rows(star(2, 6, 4.5), grid(9, 6)), lead, 0.7),
         centred(
             stroke(circle(0, 0, 29), GOLD, 0.9, fill=lead),
             around(

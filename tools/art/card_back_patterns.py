@@ -1,8 +1,8 @@
 """The card backs that repeat one motif all over."""
 
 
-from card_ornaments import CREAM, arch, diagonals, frame, grid, ground, ring, scales, tiled
-from card_shapes import CENTRE_X, CENTRE_Y, GOLD, HEIGHT, WHITE, clipped, fill, polar, star, stroke, strokes
+from card_ornaments import CREAM, arch, diagonals, frame, grid, ground, ring, scales, tiled, tiled_rows
+from card_shapes import CENTRE_X, CENTRE_Y, GOLD, HEIGHT, WHITE, clipped, fill, fills, polar, star, stroke, strokes
 
 
 def trellis():
@@ -31,8 +31,8 @@ def linked_rings():
     points = grid(16, 8)
     return [
         ground("#74389A", "#46205F"),
-        stroke(tiled(ring(8), points), "#DDB9F2", 0.7),
-        fill(tiled(star(4, 2.6, 0.9), points), CREAM),
+        strokes(tiled_rows(ring(8), points), "#DDB9F2", 0.7),
+        fills(tiled_rows(star(4, 2.6, 0.9), points), CREAM),
         frame("#46205F", "#DDB9F2"),
     ]
 

@@ -31,6 +31,7 @@ from card_shapes import (
     clipped,
     define,
     fill,
+    fills,
     gradient,
     line,
     placed,
@@ -110,7 +111,7 @@ def peacock():
     )
     return [
         ground("#0D5560", "#0A2140"),
-        fill(rays(48, y=76), "#3FC3A5", opacity=0.22),
+        fills(rays(48, y=76), "#3FC3A5", opacity=0.22),
         keyline(),
         define("feather", feather),
         gradient("plumage", "#38B6F2", "#2A62E0", "#2538B0"),

@@ -73,6 +73,14 @@ def tiled(shape, points, closed=True):
     return clipped([[(x + dx, y + dy) for dx, dy in shape] for x, y in points], closed)
 
 
+def tiled_rows(shape, points, closed=True):
+    """The shape at every point, an outline to each row of points, for `fills` and `strokes`."""
+    rows = {}
+    for x, y in points:
+        rows.setdefault(y, []).append((x, y))
+    return [tiled(shape, row, closed) for row in rows.values()]
+
+
 def ring(radius, x=0, y=0, sides=24):
     return [polar(radius, i * 360 / sides, x, y) for i in range(sides)]
 
@@ -117,13 +125,13 @@ def glaze(name, colour, opacity, *ground_colours):
 
 
 def rays(count, y=CENTRE_Y):
+    """Thin wedges from a point out past the card, each an outline of its own, for `fills`."""
     x = CENTRE_X
-    return clipped(
-        [
-            [(x, y), polar(110, (i - 0.25) * 360 / count, x, y), polar(110, (i + 0.25) * 360 / count, x, y)]
-            for i in range(count)
-        ]
+    wedges = (
+        [(x, y), polar(110, (i - 0.25) * 360 / count, x, y), polar(110, (i + 0.25) * 360 / count, x, y)]
+        for i in range(count)
     )
+    return [outline for outline in (clipped([wedge]) for wedge in wedges) if outline]
 
 
 def leaf(length, width):
