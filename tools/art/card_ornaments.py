@@ -10,6 +10,7 @@ from card_shapes import (
     card_outline,
     circle,
     clipped,
+    clipped_apart,
     define,
     fill,
     fills,
@@ -73,12 +74,17 @@ def tiled(shape, points, closed=True):
     return clipped([[(x + dx, y + dy) for dx, dy in shape] for x, y in points], closed)
 
 
-def tiled_rows(shape, points, closed=True):
-    """The shape at every point, an outline to each row of points, for `fills` and `strokes`."""
+def rows_of(points):
+    """The points, row by row, in the order in which each row first comes."""
     rows = {}
     for x, y in points:
         rows.setdefault(y, []).append((x, y))
-    return [tiled(shape, row, closed) for row in rows.values()]
+    return rows.values()
+
+
+def tiled_rows(shape, points, closed=True):
+    """The shape at every point, an outline to each row of points, for `fills` and `strokes`."""
+    return [tiled(shape, row, closed) for row in rows_of(points)]
 
 
 def ring(radius, x=0, y=0, sides=24):
@@ -87,22 +93,22 @@ def ring(radius, x=0, y=0, sides=24):
 
 def dots(points, radius, colour, **attributes):
     """Round dots, one path to each row."""
-    rows = {}
-    for x, y in points:
-        rows[y] = rows.get(y, "") + circle(x, y, radius)
+    rows = ["".join(circle(x, y, radius) for x, y in row) for row in rows_of(points)]
     if len(rows) == 1:
-        return fill(*rows.values(), colour, **attributes)
-    return fills(rows.values(), colour, **attributes)
+        return fill(*rows, colour, **attributes)
+    return fills(rows, colour, **attributes)
 
 
 def diagonals(pitch):
     """Lines crossing the card both ways, each an outline of its own, for `strokes`."""
-    lines = (
-        [(CENTRE_X + i * pitch - lean, 0), (CENTRE_X + i * pitch + lean, HEIGHT)]
-        for i in range(-20, 21)
-        for lean in (-36, 36)
+    return clipped_apart(
+        [
+            [(CENTRE_X + i * pitch - lean, 0), (CENTRE_X + i * pitch + lean, HEIGHT)]
+            for i in range(-20, 21)
+            for lean in (-36, 36)
+        ],
+        closed=False,
     )
-    return [outline for outline in (clipped([line], closed=False) for line in lines) if outline]
 
 
 def glaze(name, colour, opacity, *ground_colours):
@@ -127,11 +133,12 @@ def glaze(name, colour, opacity, *ground_colours):
 def rays(count, y=CENTRE_Y):
     """Thin wedges from a point out past the card, each an outline of its own, for `fills`."""
     x = CENTRE_X
-    wedges = (
-        [(x, y), polar(110, (i - 0.25) * 360 / count, x, y), polar(110, (i + 0.25) * 360 / count, x, y)]
-        for i in range(count)
+    return clipped_apart(
+        [
+            [(x, y), polar(110, (i - 0.25) * 360 / count, x, y), polar(110, (i + 0.25) * 360 / count, x, y)]
+            for i in range(count)
+        ]
     )
-    return [outline for outline in (clipped([wedge]) for wedge in wedges) if outline]
 
 
 def leaf(length, width):

@@ -137,5 +137,10 @@ def clipped(shapes, closed=True):
     return outline
 
 
+def clipped_apart(shapes, closed=True):
+    """Each shape cut off as `clipped` cuts it, an outline of its own; those wholly outside are left out."""
+    return [outline for outline in (clipped([shape], closed) for shape in shapes) if outline]
+
+
 def border(width, colour):
     return fill(card_outline(0.4) + card_outline(width), colour, fill_rule="evenodd")
