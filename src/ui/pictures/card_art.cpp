@@ -125,8 +125,6 @@ class Keeper final : public QThreadPool {
     return pool;
   }
 
-  Keeper(const Keeper&) = delete;
-  Keeper& operator=(const Keeper&) = delete;
   ~Keeper() override {
     clear();
     waitForDone();
