@@ -3,8 +3,10 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <future>
-#include <ranges>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -14,19 +16,53 @@
 namespace baize {
 namespace {
 
-// The cards' own, so that they never wait behind other work. More threads hardly draw a board sooner, and each keeps
-// memory of its own.
-class Painters final : public QThreadPool {
+// Draws on the threads of Qt's own pool. There the raster engine fills each shape on the thread that paints it, where
+// on any other thread it would split every fill of more than a few lines across the pool and wait for the parts: for
+// shapes as small as a card that costs more than it saves, and most of all on a busy machine. At most half the pool
+// draws, so that it keeps threads for the fills of the window's own thread.
+class Painters {
  public:
-  static Painters& Pool() {
-    static Painters pool;
-    return pool;
+  static Painters& Get() {
+    static Painters painters;
+    return painters;
+  }
+
+  void Start(std::function<void()> task) {
+    const std::scoped_lock lock(mutex);
+    waiting.push_back(std::move(task));
+    if (drawing >= std::clamp(QThread::idealThreadCount() / 2, 1, MOST_THREADS)) return;
+    ++drawing;
+    QThreadPool::globalInstance()->start([this] {
+      while (std::function<void()> next = Next()) next();
+    });
+  }
+
+  // The task that was started last and that no painter has begun, if there is one.
+  std::function<void()> TakeLast() {
+    const std::scoped_lock lock(mutex);
+    if (waiting.empty()) return {};
+    std::function<void()> last = std::move(waiting.back());
+    waiting.pop_back();
+    return last;
   }
 
  private:
-  static constexpr int MOST_THREADS = 4;
+  static constexpr int MOST_THREADS = 8;
 
-  Painters() { setMaxThreadCount(std::min(MOST_THREADS, QThread::idealThreadCount())); }
+  std::function<void()> Next() {
+    const std::scoped_lock lock(mutex);
+    if (waiting.empty()) {
+      --drawing;
+      return {};
+    }
+    std::function<void()> first = std::move(waiting.front());
+    waiting.pop_front();
+    return first;
+  }
+
+  std::mutex mutex;
+  std::deque<std::function<void()>> waiting;
+  int drawing = 0;
 };
 
 }  // namespace
@@ -65,19 +101,13 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
   }
   std::ranges::stable_partition(lacking, [](const Placed* image) { return CardArt::DrawsSlowly(image->key); });
   std::unordered_map<QString, std::future<QImage>> drawing;
-  std::vector<QRunnable*> waiting;
   for (const Placed* image : lacking) {
     if (drawing.contains(image->key)) continue;
     auto task = std::make_shared<std::packaged_task<QImage()>>(image->draw);
     drawing.emplace(image->key, task->get_future());
-    waiting.push_back(QRunnable::create([task] { (*task)(); }));
-    Painters::Pool().start(waiting.back());
+    Painters::Get().Start([task] { (*task)(); });
   }
-  for (QRunnable* runnable : std::views::reverse(waiting)) {
-    if (!Painters::Pool().tryTake(runnable)) continue;
-    runnable->run();
-    delete runnable;
-  }
+  while (std::function<void()> last = Painters::Get().TakeLast()) last();
   for (const Placed& image : images) {
     QSGTexture& texture = layer.Texture(image.key, [&] {
       const auto drawn = drawing.find(image.key);
