@@ -17,17 +17,25 @@ namespace {
 int signalEvent = -1;
 QtMessageHandler usualHandler = nullptr;
 
+// The software renderer needs nothing of OpenGL, and the window system's OpenGL layer takes a while to load and to ask
+// the display about, so it is left out unless it was asked for.
+void LeaveOutOpenGl() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 // Emulated OpenGL starts four times slower than Qt Quick's own software renderer, and takes three times the memory.
 void ChooseBackend() {
-  const bool chosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+  const QString backend = qEnvironmentVariable("QT_QUICK_BACKEND");
+  if (backend == u"software" || backend == u"softwarecontext") LeaveOutOpenGl();
+  if (!backend.isEmpty() || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) return;
   // Matched by hand: a name filter would load the regular expression engine for this alone.
   const QStringList devices = QDir("/dev/dri").entryList(QDir::System | QDir::NoDotAndDotDot);
   const bool hasGpu =
       std::ranges::any_of(devices, [](const QString& device) { return device.startsWith(u"renderD"); }) ||
       QFile::exists("/dev/nvidiactl");
-  if (chosen || hasGpu) return;
+  if (hasGpu) return;
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  qputenv("QT_XCB_GL_INTEGRATION", "none");
+  LeaveOutOpenGl();
 }
 
 void ExitWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*message*/) {
