@@ -117,7 +117,8 @@ const DrawnCards* Disk() {
 }
 
 // Writes drawn images to disk one at a time and behind the painters, so that none of them waits for the disk before it
-// draws the next image. At the end the images not yet written are let go.
+// draws the next image. The images not yet written at the end are written before the program ends, which takes a
+// moment, so that the next run finds every card that this one drew.
 class Keeper final : public QThreadPool {
  public:
   static Keeper& Pool() {
@@ -125,10 +126,7 @@ class Keeper final : public QThreadPool {
     return pool;
   }
 
-  ~Keeper() override {
-    clear();
-    waitForDone();
-  }
+  ~Keeper() override { waitForDone(); }
 
  private:
   Keeper() { setMaxThreadCount(1); }

@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -91,20 +91,26 @@ std::optional<QImage> DrawnCards::Load(const QString& key, QSize size) const {
   return QImage(pixels, size.width(), size.height(), size.width() * 4, FORMAT, unmap, mapping);
 }
 
+// Written beside its place and then renamed over it, so that a reader finds the old file or the new one, whole. It is
+// not synced: a file that a crash of the system leaves short or damaged is passed over at load like any other.
 void DrawnCards::Save(const QString& key, const QImage& image) const {
   if (image.isNull() || !Fits(image) || written++ >= MOST_FILES / 2) return;
   std::call_once(tidying, [this] { Tidy(); });
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  QSaveFile file(QString::fromStdString(PathOf(key).string()));
-  if (!file.open(QFile::WriteOnly)) return;
+  const std::filesystem::path path = PathOf(key);
+  std::string draft = path.string() + ".XXXXXX";
+  const int file = mkostemp(draft.data(), O_CLOEXEC);
+  if (file < 0) return;
   const Header header{.width = quint32(image.width()),
                       .height = quint32(image.height()),
                       .format = quint32(FORMAT),
                       .sum = SumOf(image.constBits(), image.sizeInBytes())};
-  file.write(reinterpret_cast<const char*>(&header), sizeof(header));
-  file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-  file.commit();
+  const auto pixels = static_cast<size_t>(image.sizeInBytes());
+  const bool whole = write(file, &header, sizeof(header)) == ssize_t{sizeof(header)} &&
+                     write(file, image.constBits(), pixels) == static_cast<ssize_t>(pixels);
+  const bool closed = ::close(file) == 0;
+  if (!whole || !closed || std::rename(draft.c_str(), path.c_str()) != 0) std::filesystem::remove(draft, ignored);
 }
 
 // Images of every size that the window has had, and of art that has since changed, would pile up.
