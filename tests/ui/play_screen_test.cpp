@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include "core/game_options.h"
 #include "support/play_scene_test.h"
@@ -131,6 +132,19 @@ TEST_F(PlayScreenTest, ANewTableAndBackShowWhenTheGameIsOpenedAgain) {
   EXPECT_EQ(Item("table").property("name"), "tables/1_upright");
   EXPECT_NE(Screenshot().pixel(1, 1), before.pixel(1, 1));
   EXPECT_NE(Screenshot().copy({stock, QSize(20, 20)}), before.copy({stock, QSize(20, 20)}));
+}
+
+// The window's thread splits its fills across Qt's pool, and a painter there may wait for the blank card that this
+// thread is drawing.
+TEST_F(PlayScreenTest, CardsAreDrawnWhenQtsPoolHasASingleThread) {
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int usual = pool.maxThreadCount();
+  pool.setMaxThreadCount(1);
+  // A size at which no card has been drawn yet.
+  Resize({731, 1013});
+  Settle();
+  pool.setMaxThreadCount(usual);
+  EXPECT_TRUE(ShowsFaceAround(TopOf(Stack(COLUMN))));
 }
 
 TEST_F(PlayScreenTest, RedoComesAndGoesWithoutMovingTheButtons) {

@@ -1,6 +1,5 @@
 #include "ui/pictures/board_item.h"
 
-#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <deque>
@@ -19,7 +18,9 @@ namespace {
 // Draws on the threads of Qt's own pool. There the raster engine fills each shape on the thread that paints it, where
 // on any other thread it would split every fill of more than a few lines across the pool and wait for the parts: for
 // shapes as small as a card that costs more than it saves, and most of all on a busy machine. At most half the pool
-// draws, so that it keeps threads for the fills of the window's own thread.
+// draws, so that it keeps threads for the fills of the window's own thread: a painter may wait for an image that this
+// thread is drawing, such as the blank card under every face. A pool of one thread keeps it for those fills, and the
+// window's thread then draws every image itself.
 class Painters {
  public:
   static Painters& Get() {
@@ -30,7 +31,7 @@ class Painters {
   void Start(std::function<void()> task) {
     const std::scoped_lock lock(mutex);
     waiting.push_back(std::move(task));
-    if (drawing >= std::clamp(QThread::idealThreadCount() / 2, 1, MOST_THREADS)) return;
+    if (drawing >= std::min(MOST_THREADS, QThreadPool::globalInstance()->maxThreadCount() / 2)) return;
     ++drawing;
     QThreadPool::globalInstance()->start([this] {
       while (std::function<void()> next = Next()) next();
