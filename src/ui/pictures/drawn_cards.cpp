@@ -17,7 +17,7 @@
 namespace baize {
 namespace {
 
-constexpr std::array<char, 4> MAGIC{'B', 'Z', 'C', '1'};
+constexpr std::array<char, 4> MAGIC{'B', 'Z', 'C', '2'};
 constexpr QImage::Format FORMAT = QImage::Format_ARGB32_Premultiplied;
 
 // Before the pixels, which are stored line after line with nothing between.
@@ -29,16 +29,30 @@ struct Header {
   quint64 sum = 0;
 };
 
-// Quick enough to read a whole image by, and it changes with any changed word.
+// Quick enough to read a whole image by, and it changes with any changed word. Four sums take turns over the words, so
+// that the processor works on them side by side, and are then folded into one.
 quint64 SumOf(const uchar* bytes, qsizetype size) {
-  quint64 sum = 0xcbf29ce484222325ULL;
-  for (qsizetype at = 0; at + 8 <= size; at += 8) {
+  constexpr quint64 PRIME = 0x100000001b3ULL;
+  const auto step = [](quint64 sum, const uchar* at) {
     quint64 word = 0;
-    std::memcpy(&word, bytes + at, sizeof(word));
-    sum = (sum ^ word) * 0x100000001b3ULL;
-    sum ^= sum >> 29;
+    std::memcpy(&word, at, sizeof(word));
+    sum = (sum ^ word) * PRIME;
+    return sum ^ (sum >> 29);
+  };
+  quint64 first = 0xcbf29ce484222325ULL;
+  quint64 second = 0x84222325cbf29ce4ULL;
+  quint64 third = 0x9ce484222325cbf2ULL;
+  quint64 fourth = 0x2325cbf29ce48422ULL;
+  qsizetype at = 0;
+  for (; at + 32 <= size; at += 32) {
+    first = step(first, bytes + at);
+    second = step(second, bytes + at + 8);
+    third = step(third, bytes + at + 16);
+    fourth = step(fourth, bytes + at + 24);
   }
-  for (qsizetype at = size - size % 8; at < size; ++at) sum = (sum ^ bytes[at]) * 0x100000001b3ULL;
+  quint64 sum = 0xcbf29ce484222325ULL;
+  for (const quint64 part : {first, second, third, fourth}) sum = (sum ^ part) * PRIME;
+  for (; at < size; ++at) sum = (sum ^ bytes[at]) * PRIME;
   return sum;
 }
 
