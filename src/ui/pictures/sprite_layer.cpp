@@ -32,8 +32,11 @@ void SpriteLayer::Add(QSGTexture& texture, const QRectF& area, const QTransform&
   }
   if (image->rect() != area) image->setRect(area);
   if (place->matrix() != QMatrix4x4(transform)) place->setMatrix(transform);
+  // A picture that is not turned or scaled lies at its own size on whole pixels, where smoothing changes no pixel; the
+  // software renderer would still smooth it, at a half to a quarter of the speed.
+  const QSGTexture::Filtering filtering = transform.isIdentity() ? QSGTexture::Nearest : QSGTexture::Linear;
+  if (image->filtering() != filtering) image->setFiltering(filtering);
   if (isNew) {
-    image->setFiltering(QSGTexture::Linear);
     place->appendChildNode(image);
     appendChildNode(place);
   }

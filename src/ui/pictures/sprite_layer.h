@@ -19,6 +19,7 @@ class SpriteLayer final : public QSGTransformNode {
   bool Has(const QString& key) const { return textures.contains(key); }
   // `draw` is called only when the key is new.
   QSGTexture& Texture(const QString& key, const std::function<QImage()>& draw);
+  // Without a transform, `area` is the picture's own size, on whole pixels of the window.
   void Add(QSGTexture& texture, const QRectF& area, const QTransform& transform = {});
   // Removes what is left of the last frame.
   QSGNode* End();
