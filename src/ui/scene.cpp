@@ -1,11 +1,9 @@
 #include "ui/scene.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QStyleHints>
-#include <QThreadPool>
 
 #include "core/game_options.h"
 #include "ui/list/thumbnail.h"
@@ -31,8 +29,6 @@ Scene::Scene(AppWindow& window, MainController& controller) : window(window) {
   // A text is laid out once before it gets the font that it names, so that font is the default too: else one of the
   // system's fonts would be loaded for nothing.
   QGuiApplication::setFont(QFont(SCREENS_FONT));
-  // The system's fonts are listed on another thread while the engine starts, before the first text needs them.
-  QThreadPool::globalInstance()->start([] { QFontDatabase::hasFamily(SCREENS_FONT); });
   // The first frame need not wait for the icon.
   const auto setIcon = [&window] { window.setIcon(QPixmap::fromImage(Art::Render("icons/app", ICON_SIZE))); };
   QObject::connect(&window, &QQuickWindow::frameSwapped, &engine, setIcon,
