@@ -29,10 +29,13 @@ class Painters {
   }
 
   void Start(std::function<void()> task) {
-    const std::scoped_lock lock(mutex);
-    waiting.push_back(std::move(task));
-    if (drawing >= std::min(MOST_THREADS, QThreadPool::globalInstance()->maxThreadCount() / 2)) return;
-    ++drawing;
+    {
+      const std::scoped_lock lock(mutex);
+      waiting.push_back(std::move(task));
+      if (drawing >= std::min(MOST_THREADS, QThreadPool::globalInstance()->maxThreadCount() / 2)) return;
+      ++drawing;
+    }
+    // Outside the lock, since the pool may first have to make a thread, and the painters take their tasks meanwhile.
     QThreadPool::globalInstance()->start([this] {
       while (std::function<void()> next = Next()) next();
     });
