@@ -82,20 +82,6 @@ void PaintShadow(QPainter& painter, const Shadow& shadow) {
   }
 }
 
-void PaintFace(QPainter& painter, const CardImageController& picture) {
-  const QString suit = NameOf(picture.suitImage);
-  Art::Paint(painter, NameOf(picture.valueImage), PlaceOf(u"value"));
-  Art::Paint(painter, suit, PlaceOf(u"cornerSuit"));
-  Art::Paint(painter, suit, PlaceOf(u"edgeSuit"));
-  const int rank = picture.valueImage.entry % SUIT_SIZE + ACE;
-  if (rank < JACK) {
-    Art::Paint(painter, suit, PlaceOf(u"largeSuit"));
-  } else {
-    const char* color = picture.valueImage.entry < SUIT_SIZE ? "black" : "red";
-    Art::Paint(painter, QString("cards/courts/%1_%2").arg(COURT_NAMES.at(rank - JACK), color), PlaceOf(u"court"));
-  }
-}
-
 // How a picture is turned into pixels.
 struct Raster {
   QSize cardPixels;
@@ -141,37 +127,80 @@ QString KeyOf(const CardImageController& picture, const Raster& raster) {
   return key.append(QChar(size.width())).append(QChar(size.height())).append(QChar(raster.margin));
 }
 
-QImage Draw(const CardImageController& picture, const Raster& raster);
-
-// A face is drawn onto a copy of the blank card, which is drawn only once. Threads draw side by side; one that wants an
-// image that another is drawing waits for it.
-QImage ImageOf(const CardImageController& picture, const Raster& raster) {
+// Makes the image of a key once, however many threads want it at the same time: one makes it while the others wait
+// for it. The images made last are kept in memory.
+QImage Made(const QString& key, const std::function<QImage()>& make) {
   static QMutex mutex;
   static QCache<QString, QImage> recent(CACHE_BYTES);
-  static std::unordered_map<QString, std::shared_future<QImage>> drawing;
-  const QString key = KeyOf(picture, raster);
-  std::promise<QImage> drawn;
+  static std::unordered_map<QString, std::shared_future<QImage>> making;
+  std::promise<QImage> made;
   {
     QMutexLocker lock(&mutex);
     if (const QImage* known = recent.object(key)) return *known;
-    if (const auto other = drawing.find(key); other != drawing.end()) {
+    if (const auto other = making.find(key); other != making.end()) {
       const std::shared_future<QImage> image = other->second;
       lock.unlock();
       return image.get();
     }
-    drawing.emplace(key, drawn.get_future().share());
+    making.emplace(key, made.get_future().share());
   }
-  const DrawnCards* disk = raster.kept == CardArt::Kept::ON_DISK ? Disk() : nullptr;
-  std::optional<QImage> kept = disk != nullptr ? disk->Load(key, raster.ImageSize()) : std::nullopt;
-  const QImage image = kept ? *kept : Draw(picture, raster);
-  drawn.set_value(image);
-  {
-    const QMutexLocker lock(&mutex);
-    recent.insert(key, new QImage(image), image.sizeInBytes());
-    drawing.erase(key);
-  }
-  if (disk != nullptr && !kept) Keeper::Pool().start([disk, key, image] { disk->Save(key, image); });
+  const QImage image = make();
+  made.set_value(image);
+  const QMutexLocker lock(&mutex);
+  recent.insert(key, new QImage(image), image.sizeInBytes());
+  making.erase(key);
   return image;
+}
+
+// A part of a face, such as a suit or a value, lies on the same pixels of every face of one size that shows it. So it
+// is drawn once for that size, on those pixels, and laid on each face. Antialiasing may reach a pixel beyond the part.
+void PaintPart(QPainter& painter, const QString& name, QStringView place, const Raster& raster) {
+  constexpr int REACH = 2;
+  const QRectF area = PlaceOf(place);
+  const QTransform toFace = painter.transform();
+  const QRect pixels = toFace.mapRect(area).toAlignedRect().adjusted(-REACH, -REACH, REACH, REACH);
+  const QSize size = raster.cardPixels;
+  const QString key =
+      place.toString() + u'/' + name + QChar(size.width()) + QChar(size.height()) + QChar(raster.margin);
+  const QImage part = Made(key, [&] {
+    return Art::PaintedOver(Art::Blank(pixels.size()), [&](QPainter& partPainter) {
+      partPainter.setRenderHint(QPainter::Antialiasing);
+      partPainter.setTransform(toFace * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+      Art::Paint(partPainter, name, area);
+    });
+  });
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(pixels.topLeft(), part);
+  painter.restore();
+}
+
+void PaintFace(QPainter& painter, const CardImageController& picture, const Raster& raster) {
+  const QString suit = NameOf(picture.suitImage);
+  PaintPart(painter, NameOf(picture.valueImage), u"value", raster);
+  PaintPart(painter, suit, u"cornerSuit", raster);
+  PaintPart(painter, suit, u"edgeSuit", raster);
+  const int rank = picture.valueImage.entry % SUIT_SIZE + ACE;
+  if (rank < JACK) {
+    PaintPart(painter, suit, u"largeSuit", raster);
+  } else {
+    const char* color = picture.valueImage.entry < SUIT_SIZE ? "black" : "red";
+    PaintPart(painter, QString("cards/courts/%1_%2").arg(COURT_NAMES.at(rank - JACK), color), u"court", raster);
+  }
+}
+
+QImage Draw(const CardImageController& picture, const Raster& raster);
+
+// A face is drawn onto a copy of the blank card, which is drawn only once.
+QImage ImageOf(const CardImageController& picture, const Raster& raster) {
+  const QString key = KeyOf(picture, raster);
+  return Made(key, [&] {
+    const DrawnCards* disk = raster.kept == CardArt::Kept::ON_DISK ? Disk() : nullptr;
+    if (std::optional<QImage> kept = disk != nullptr ? disk->Load(key, raster.ImageSize()) : std::nullopt) return *kept;
+    const QImage image = Draw(picture, raster);
+    if (disk != nullptr) Keeper::Pool().start([disk, key, image] { disk->Save(key, image); });
+    return image;
+  });
 }
 
 QImage Draw(const CardImageController& picture, const Raster& raster) {
@@ -181,7 +210,7 @@ QImage Draw(const CardImageController& picture, const Raster& raster) {
     painter.translate(raster.margin, raster.margin);
     painter.scale(raster.cardPixels.width() / CARD.width(), raster.cardPixels.height() / CARD.height());
     if (picture.valueImage) {
-      PaintFace(painter, picture);
+      PaintFace(painter, picture, raster);
     } else if (IsCard(picture)) {
       PaintShadow(painter, raster.shadow);
       Art::Paint(painter, NameOf(picture.image), CARD);
