@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThreadPool>
+#include <memory>
 
 #include "app/main_controller.h"
 #include "app/qt_geometry.h"
@@ -45,14 +47,21 @@ QByteArray Thumbnail::Paint(const BoardPicture& board) {
 }
 
 void Thumbnail::updatePolish() {
-  image = isVisible() ? Load() : QImage();
-  const bool nowAwaited = image.isNull();
+  image = QImage();
+  loading = {};
+  if (isVisible()) Load();
+  const bool nowAwaited = !loading.valid();
   if (std::exchange(awaited, nowAwaited) != nowAwaited) emit awaitedChanged();
   update();
 }
 
 QSGNode* Thumbnail::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/) {
   delete oldNode;
+  if (loading.valid()) {
+    image = loading.get();
+    // Not on this thread, which may be the renderer's.
+    if (image.isNull()) QMetaObject::invokeMethod(this, &Thumbnail::DrawAnew, Qt::QueuedConnection);
+  }
   if (image.isNull()) return nullptr;
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(image));
@@ -64,19 +73,26 @@ QSGNode* Thumbnail::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
   return node;
 }
 
-// Scaled here, once, so that a scrolling frame only copies it.
-QImage Thumbnail::Load() const {
-  const std::string key = gameKey.toStdString();
-  const auto stored = ThumbNailGenerator::GetSpriteFromStorage(key);
-  if (!stored) return {};
-  const QImage picture = QImage::fromData(*stored, "PNG");
-  if (picture.isNull()) {
-    Generator().RenderAnew(key);
-    return {};
-  }
-  const QSize pixels = (size().boundedTo(picture.size()) * window()->effectiveDevicePixelRatio()).toSize();
-  return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-      .scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+// Scaled there, once, so that a scrolling frame only copies it.
+void Thumbnail::Load() {
+  std::optional<QByteArray> stored = ThumbNailGenerator::GetSpriteFromStorage(gameKey.toStdString());
+  if (!stored) return;
+  auto decoding = std::make_shared<std::packaged_task<QImage()>>(
+      [stored = *std::move(stored), room = size(), density = window()->effectiveDevicePixelRatio()] {
+        const QImage picture = QImage::fromData(stored, "PNG");
+        if (picture.isNull()) return QImage();
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+            .scaled((room.boundedTo(picture.size()) * density).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      });
+  loading = decoding->get_future();
+  QThreadPool::globalInstance()->start([decoding] { (*decoding)(); });
+}
+
+// The stored picture is damaged.
+void Thumbnail::DrawAnew() {
+  if (!image.isNull() || loading.valid()) return;
+  if (!std::exchange(awaited, true)) emit awaitedChanged();
+  Generator().RenderAnew(gameKey.toStdString());
 }
 
 }  // namespace baize

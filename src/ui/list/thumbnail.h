@@ -1,8 +1,10 @@
-// Shows a game's stored thumbnail, shrunk where it does not fit. It holds the picture only while it is visible.
+// Shows a game's stored thumbnail, shrunk where it does not fit. It holds the picture only while it is visible. The
+// thumbnails that a frame shows anew are decoded side by side, between the frame's layout and its drawing.
 #pragma once
 
 #include <QImage>
 #include <QQuickItem>
+#include <future>
 
 namespace baize {
 
@@ -30,9 +32,12 @@ class Thumbnail : public QQuickItem {
   QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
  private:
-  QImage Load() const;
+  // Decodes and shrinks the stored picture on another thread.
+  void Load();
+  void DrawAnew();
 
   QString gameKey;
+  std::future<QImage> loading;
   QImage image;  // one pixel for each of the screen's
   bool awaited = false;
 };
