@@ -118,13 +118,18 @@ class Keeper final : public QThreadPool {
   Keeper() { setMaxThreadCount(1); }
 };
 
+// The end of the key of every image drawn in that way.
+QString KeyOf(const Raster& raster) {
+  const std::array parts{QChar(raster.cardPixels.width()), QChar(raster.cardPixels.height()), QChar(raster.margin)};
+  return QString(parts.data(), qsizetype{parts.size()});
+}
+
 QString KeyOf(const CardImageController& picture, const Raster& raster) {
   QString key;
   for (const Sprite& sprite : {picture.image, picture.suitImage, picture.valueImage}) {
     key.append(QChar(static_cast<int>(sprite.set))).append(QChar(sprite.entry)).append(QChar(sprite.style));
   }
-  const QSize size = raster.cardPixels;
-  return key.append(QChar(size.width())).append(QChar(size.height())).append(QChar(raster.margin));
+  return key.append(KeyOf(raster));
 }
 
 // Makes the image of a key once, however many threads want it at the same time: one makes it while the others wait
@@ -159,10 +164,7 @@ void PaintPart(QPainter& painter, const QString& name, QStringView place, const 
   const QRectF area = PlaceOf(place);
   const QTransform toFace = painter.transform();
   const QRect pixels = toFace.mapRect(area).toAlignedRect().adjusted(-REACH, -REACH, REACH, REACH);
-  const QSize size = raster.cardPixels;
-  const QString key =
-      place.toString() + u'/' + name + QChar(size.width()) + QChar(size.height()) + QChar(raster.margin);
-  const QImage part = Made(key, [&] {
+  const QImage part = Made(place.toString() + u'/' + name + KeyOf(raster), [&] {
     return Art::PaintedOver(Art::Blank(pixels.size()), [&](QPainter& partPainter) {
       partPainter.setRenderHint(QPainter::Antialiasing);
       partPainter.setTransform(toFace * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
