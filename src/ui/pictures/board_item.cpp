@@ -7,8 +7,10 @@
 #include <future>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "app/qt_geometry.h"
 #include "ui/pictures/card_art.h"
 #include "ui/pictures/sprite_layer.h"
 
@@ -74,8 +76,33 @@ class Painters {
 BoardItem::BoardItem(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
   connect(this, &BoardItem::changed, this, &QQuickItem::update);
+  connect(this, &BoardItem::changed, this, &BoardItem::DrawAhead);
   connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
   connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
+}
+
+// A picture keeps its size from move to move, so only the first of a new board or a new size draws ahead. The images
+// are made once however many ask for them, so the frame takes those that are done and waits for the others.
+void BoardItem::DrawAhead() {
+  if (drawnArea.isEmpty()) return;
+  // The window's, at the last frame: while it is off the screen, an item has no window.
+  const QSizeF area = size() * drawnDensity;
+  const QSizeF board = ToQt(picture.size);
+  if (area.isEmpty() || (area == drawnArea && board == drawnBoard)) return;
+  std::vector<std::pair<QString, std::function<QImage()>>> images;
+  CardArt::Walk(
+      picture, {{}, area}, lifted ? CardArt::Height::LIFTED : CardArt::Height::LYING,
+      [&images](const QString& key, QPoint /*corner*/, const std::function<QImage()>& draw) {
+        images.emplace_back(key, draw);
+      },
+      CardArt::Kept::ON_DISK);
+  std::ranges::stable_partition(images, [](const auto& image) { return CardArt::DrawsSlowly(image.first); });
+  std::unordered_set<QString> begun;
+  for (auto& [key, draw] : images) {
+    if (begun.insert(key).second) Painters::Get().Start([draw = std::move(draw)] { draw(); });
+  }
+  drawnArea = area;
+  drawnBoard = board;
 }
 
 QSGNode* BoardItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/) {
@@ -84,6 +111,11 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
   const double density = window()->effectiveDevicePixelRatio();
   const QPointF origin = mapToScene({});
   const QRectF area(origin * density, size() * density);
+  if (!picture.images.empty() && !area.isEmpty()) {
+    drawnArea = area.size();
+    drawnBoard = ToQt(picture.size);
+    drawnDensity = density;
+  }
   const CardArt::Height height = lifted ? CardArt::Height::LIFTED : CardArt::Height::LYING;
   struct Placed {
     QString key;

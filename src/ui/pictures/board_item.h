@@ -23,8 +23,17 @@ class BoardItem : public QQuickItem {
   QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
  private:
+  // Begins the images of a picture whose cards are of a new size, such as a game that has just begun, so that they are
+  // being drawn while the rest of the frame is made.
+  void DrawAhead();
+
   BoardPicture picture;
   bool lifted = false;
+  // Of the last frame that showed cards, in the window's pixels; none before the first, when the item may not have its
+  // last size yet.
+  QSizeF drawnArea;
+  QSizeF drawnBoard;
+  double drawnDensity = 1;
 };
 
 }  // namespace baize
