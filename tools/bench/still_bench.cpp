@@ -13,7 +13,9 @@
 #include <QRadialGradient>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <thread>
@@ -43,8 +45,9 @@ class XServer {
                             "-nolisten", "tcp", "-fbdir", screenFolder.path.c_str()});
       if (!server.waitForStarted()) throw std::runtime_error("cannot start Xvfb");
       const Clock::time_point start = Clock::now();
-      while (!std::filesystem::exists("/tmp/.X11-unix/X" + name) && server.state() == QProcess::Running &&
-             Clock::now() - start < PATIENCE) {
+      // A socket may be left over from a server that was killed, so the screen's file must have its header too.
+      const auto ready = [&] { return std::filesystem::exists("/tmp/.X11-unix/X" + name) && HasScreen(); };
+      while (!ready() && server.state() == QProcess::Running && Clock::now() - start < PATIENCE) {
         server.waitForFinished(10);
       }
       if (server.state() == QProcess::Running) {
@@ -70,6 +73,12 @@ class XServer {
   QString display;
 
  private:
+  bool HasScreen() const {
+    std::ifstream file(screenFolder.path / "Xvfb_screen0", std::ios::binary);
+    std::array<char, sizeof(quint32)> size{};
+    return file.read(size.data(), size.size()) && qFromBigEndian<quint32>(size.data()) != 0;
+  }
+
   void Map() {
     const int file = open((screenFolder.path / "Xvfb_screen0").c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
