@@ -7,7 +7,6 @@
 #include <future>
 #include <mutex>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "app/qt_geometry.h"
@@ -71,6 +70,43 @@ class Painters {
   int drawing = 0;
 };
 
+struct Placed {
+  QString key;
+  QPoint corner;
+  std::function<QImage()> draw;
+};
+
+// The images of a board fitted into an area of the window's pixels, from back to front. Those of the screen are also
+// kept on disk.
+std::vector<Placed> Walked(const BoardPicture& picture, const QRectF& area, bool lifted) {
+  std::vector<Placed> images;
+  CardArt::Walk(
+      picture, area, lifted ? CardArt::Height::LIFTED : CardArt::Height::LYING,
+      [&images](const QString& key, QPoint corner, const std::function<QImage()>& draw) {
+        images.push_back({key, corner, draw});
+      },
+      CardArt::Kept::ON_DISK);
+  return images;
+}
+
+// Begins the images that are wanted on the painters, the slow ones first and each key once, and gives them by key.
+std::unordered_map<QString, std::future<QImage>> Begin(const std::vector<Placed>& images,
+                                                       const std::function<bool(const Placed&)>& wanted) {
+  std::vector<const Placed*> begun;
+  for (const Placed& image : images) {
+    if (wanted(image)) begun.push_back(&image);
+  }
+  std::ranges::stable_partition(begun, [](const Placed* image) { return CardArt::DrawsSlowly(image->key); });
+  std::unordered_map<QString, std::future<QImage>> drawing;
+  for (const Placed* image : begun) {
+    if (drawing.contains(image->key)) continue;
+    auto task = std::make_shared<std::packaged_task<QImage()>>(image->draw);
+    drawing.emplace(image->key, task->get_future());
+    Painters::Get().Start([task] { (*task)(); });
+  }
+  return drawing;
+}
+
 }  // namespace
 
 BoardItem::BoardItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -89,18 +125,7 @@ void BoardItem::DrawAhead() {
   const QSizeF area = size() * drawnDensity;
   const QSizeF board = ToQt(picture.size);
   if (area.isEmpty() || (area == drawnArea && board == drawnBoard)) return;
-  std::vector<std::pair<QString, std::function<QImage()>>> images;
-  CardArt::Walk(
-      picture, {{}, area}, lifted ? CardArt::Height::LIFTED : CardArt::Height::LYING,
-      [&images](const QString& key, QPoint /*corner*/, const std::function<QImage()>& draw) {
-        images.emplace_back(key, draw);
-      },
-      CardArt::Kept::ON_DISK);
-  std::ranges::stable_partition(images, [](const auto& image) { return CardArt::DrawsSlowly(image.first); });
-  std::unordered_set<QString> begun;
-  for (auto& [key, draw] : images) {
-    if (begun.insert(key).second) Painters::Get().Start([draw = std::move(draw)] { draw(); });
-  }
+  Begin(Walked(picture, {{}, area}, lifted), [](const Placed& /*image*/) { return true; });
   drawnArea = area;
   drawnBoard = board;
 }
@@ -116,33 +141,11 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
     drawnBoard = ToQt(picture.size);
     drawnDensity = density;
   }
-  const CardArt::Height height = lifted ? CardArt::Height::LIFTED : CardArt::Height::LYING;
-  struct Placed {
-    QString key;
-    QPoint corner;
-    std::function<QImage()> draw;
-  };
-  std::vector<Placed> images;
-  CardArt::Walk(
-      picture, area, height,
-      [&images](const QString& key, QPoint corner, const std::function<QImage()>& draw) {
-        images.push_back({key, corner, draw});
-      },
-      CardArt::Kept::ON_DISK);
-  // The images that the frame lacks are drawn side by side, the slow ones first, and the frame waits only for them.
-  // Meanwhile this thread draws those that no painter has begun, from the last.
-  std::vector<const Placed*> lacking;
-  for (const Placed& image : images) {
-    if (!layer.Has(image.key)) lacking.push_back(&image);
-  }
-  std::ranges::stable_partition(lacking, [](const Placed* image) { return CardArt::DrawsSlowly(image->key); });
-  std::unordered_map<QString, std::future<QImage>> drawing;
-  for (const Placed* image : lacking) {
-    if (drawing.contains(image->key)) continue;
-    auto task = std::make_shared<std::packaged_task<QImage()>>(image->draw);
-    drawing.emplace(image->key, task->get_future());
-    Painters::Get().Start([task] { (*task)(); });
-  }
+  const std::vector<Placed> images = Walked(picture, area, lifted);
+  // The images that the frame lacks are drawn side by side, and the frame waits only for them. Meanwhile this thread
+  // draws those that no painter has begun, from the last.
+  std::unordered_map<QString, std::future<QImage>> drawing =
+      Begin(images, [&layer](const Placed& image) { return !layer.Has(image.key); });
   while (std::function<void()> last = Painters::Get().TakeLast()) last();
   for (const Placed& image : images) {
     QSGTexture& texture = layer.Texture(image.key, [&] {
