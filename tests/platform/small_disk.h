@@ -1,5 +1,5 @@
 // A disk with room for only so many more bytes, for SQLite: a write that would grow a file beyond them fails as on a
-// full disk. While it lives it is SQLite's way to every file that is opened.
+// full disk. While it lives it is SQLite's way to every file that is opened. It counts the writes to logs.
 #pragma once
 
 #include <sqlite3.h>
@@ -29,12 +29,14 @@ class SmallDisk {
   }
 
   int64_t room = UNLIMITED;
+  int logWrites = 0;
 
  private:
   struct File {
     sqlite3_file base;
     SmallDisk* disk;
     sqlite3_file* real;
+    bool log;
   };
 
   static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
@@ -43,6 +45,7 @@ class SmallDisk {
     auto* file = reinterpret_cast<File*>(opened);
     file->disk = static_cast<SmallDisk*>(vfs->pAppData);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+    file->log = (flags & SQLITE_OPEN_WAL) != 0;
     const int result = file->disk->real->xOpen(file->disk->real, name, file->real, flags, outFlags);
     file->base.pMethods = file->real->pMethods != nullptr ? &METHODS : nullptr;
     return result;
@@ -55,6 +58,7 @@ class SmallDisk {
     const int64_t growth = std::max<int64_t>(offset + amount - size, 0);
     if (growth > disk.room) return SQLITE_FULL;
     if (disk.room != UNLIMITED) disk.room -= growth;
+    if (reinterpret_cast<File*>(file)->log) ++disk.logWrites;
     return Real(file)->pMethods->xWrite(Real(file), data, amount, offset);
   }
 

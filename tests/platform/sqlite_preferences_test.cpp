@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <utility>
 
 #include "platform/private_files.h"
 #include "small_disk.h"
@@ -113,6 +115,31 @@ TEST_F(SqlitePreferencesTest, OpeningWritesNothingAndADamageFoundLaterIsSetAside
   SqlitePreferences preferences(file);
   EXPECT_TRUE(IsAside());
   EXPECT_EQ(preferences.Get("key0"), Value());
+}
+
+TEST_F(SqlitePreferencesTest, UnderCommitsWithoutAPauseTheLogIsFoldedAndBegunAnew) {
+  // The two numbers that a log begins with anew, from its header.
+  const auto beginning = [this] {
+    std::string salts(8, '\0');
+    std::ifstream(file.string() + "-wal", std::ios::binary).seekg(16).read(salts.data(), 8);
+    return salts;
+  };
+  SqlitePreferences preferences(file);
+  // Before the file has a log, as on a first start.
+  preferences.BeginUpkeep();
+  // Groups of positions that grow, so that each commit writes all their pages again, until the log has begun anew
+  // three times; a slow disk only makes it take longer.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  int begun = -1;
+  std::string last;
+  for (int i = 0; begun < 3 && std::chrono::steady_clock::now() < end; ++i) {
+    const std::string group(5'000 + i % 3000, 'p');
+    preferences.Set("S" + std::to_string(i % 10), group);
+    preferences.Save();
+    if (i % 50 == 0 && std::exchange(last, beginning()) != last) ++begun;
+  }
+  EXPECT_EQ(begun, 3);
+  EXPECT_GT(std::filesystem::file_size(file), 10 * 5'000);
 }
 
 TEST_F(SqlitePreferencesTest, OnlyTheOwnerMayReadTheFolderAndTheFiles) {

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/sqlite/gathered_log.h"
 #include "platform/log.h"
 #include "platform/private_files.h"
 
@@ -28,8 +29,9 @@ namespace fs = std::filesystem;
 constexpr int BUSY_TIMEOUT_MS = 250;
 // A log this long, in pages, is due to be folded.
 constexpr int FOLD_FRAMES = 500;
-// While commits follow each other without a pause the log is never wholly folded, and so never begins anew; and each
-// commit costs more as the log grows. Once it is this long, the next fold holds the writers back until it is done.
+// While commits follow each other without a pause the log never begins anew, however wholly it is folded: the next
+// commit comes first, and the log grows on. Once it is this long, the next fold ends holding the commits back until
+// it has folded the last of the log and begun it anew.
 constexpr int LONGEST_LOG_FRAMES = 1500;
 // A pause in the commits this long is one in which the log is folded.
 constexpr std::chrono::milliseconds IDLE_TIME{1000};
@@ -114,12 +116,55 @@ void Rebuild(SQLite::Database& database, const fs::path& file) {
 
 }  // namespace
 
+// Passed by each commit, and by the upkeep while it begins the log anew. The upkeep, once it asks, goes before the
+// next commit: the commits of a quick run of moves would otherwise pass again and again before the upkeep woke.
+class SqlitePreferences::Gate {
+ public:
+  enum class Who { COMMIT, UPKEEP };
+
+  // Holds the gate while it lives.
+  class Passage {
+   public:
+    Passage(Gate& gate, Who who) : gate(gate) { gate.Enter(who); }
+    Passage(const Passage&) = delete;
+    Passage& operator=(const Passage&) = delete;
+    ~Passage() { gate.Leave(); }
+
+   private:
+    Gate& gate;
+  };
+
+ private:
+  void Enter(Who who) {
+    std::unique_lock lock(mutex);
+    if (who == Who::UPKEEP) upkeepWaiting = true;
+    open.wait(lock, [this, who] { return !taken && (who == Who::UPKEEP || !upkeepWaiting); });
+    if (who == Who::UPKEEP) upkeepWaiting = false;
+    taken = true;
+  }
+
+  void Leave() {
+    {
+      const std::lock_guard lock(mutex);
+      taken = false;
+    }
+    open.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable open;
+  bool taken = false;
+  bool upkeepWaiting = false;
+};
+
 struct SqlitePreferences::Connection {
   explicit Connection(const fs::path& file)
-      : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS) {
+      : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS, GatheredLogVfs()) {
     // Until the file has proved sound, closing it must not fold its log into it.
     KeepLogOnClose(true);
-    database.exec("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -512");
+    // What a change deletes is still wiped from the pages that it writes, but freed pages are not written again
+    // only to be wiped: a move frees the pages of its group of positions.
+    database.exec("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -512; PRAGMA secure_delete = FAST");
   }
 
   void KeepLogOnClose(bool keep) {
@@ -155,7 +200,8 @@ struct SqlitePreferences::Connection {
 // disk.
 class SqlitePreferences::Upkeep {
  public:
-  Upkeep(fs::path file, bool check) : file(std::move(file)), check(check), worker([this] { Work(); }) {}
+  Upkeep(fs::path file, bool check, Gate& gate)
+      : file(std::move(file)), check(check), gate(gate), worker([this] { Work(); }) {}
   Upkeep(const Upkeep&) = delete;
   Upkeep& operator=(const Upkeep&) = delete;
   ~Upkeep() { Stop(); }
@@ -183,11 +229,16 @@ class SqlitePreferences::Upkeep {
   bool FoundSound() const { return sound; }
 
  private:
+  uint64_t CommitsSoFar() {
+    const std::lock_guard lock(mutex);
+    return commits;
+  }
+
   void Work() {
     std::optional<SQLite::Database> database;
     for (bool checking = true; checking;) {
       try {
-        if (!database) database.emplace(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS);
+        if (!database) database.emplace(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS, GatheredLogVfs());
         database->exec("PRAGMA synchronous = NORMAL");
         if (check && !IsSound(*database)) {
           Log(file.string() + " fails the integrity check; it is set aside at the next start");
@@ -229,13 +280,22 @@ class SqlitePreferences::Upkeep {
     int log = -1;
     int done = -1;
     try {
+      const uint64_t before = CommitsSoFar();
       int result = sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &done);
-      if (result == SQLITE_OK && log >= LONGEST_LOG_FRAMES && done < log) {
-        result = sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, SQLITE_CHECKPOINT_RESTART, &log, &done);
+      if (result == SQLITE_OK && log < 0) {
+        // A connection learns that the file has gone over to a log only when it next reads it.
+        database.execAndGet("PRAGMA schema_version");
+        result = sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &done);
       }
       if (result == SQLITE_BUSY) return done;
       if (result != SQLITE_OK) throw SQLite::Exception(database.getHandle(), result);
-      if (log >= 0 && done == log) BeginLogAnew(database);
+      // A commit since the fold began has made the log longer, and it cannot begin anew before that is folded too.
+      if (log >= LONGEST_LOG_FRAMES || (log >= 0 && done == log && CommitsSoFar() == before)) {
+        const Gate::Passage passage(gate, Gate::Who::UPKEEP);
+        result = sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &done);
+        if (result != SQLITE_OK && result != SQLITE_BUSY) throw SQLite::Exception(database.getHandle(), result);
+        if (result == SQLITE_OK && done == log) BeginLogAnew(database);
+      }
       failureLogged = false;
     } catch (const SQLite::Exception& error) {
       // A writer that held the file for long only puts the fold off.
@@ -258,6 +318,7 @@ class SqlitePreferences::Upkeep {
 
   const fs::path file;
   const bool check;
+  Gate& gate;
   std::atomic<bool> sound = false;
   bool failureLogged = false;
 
@@ -272,7 +333,7 @@ class SqlitePreferences::Upkeep {
   std::thread worker;
 };
 
-SqlitePreferences::SqlitePreferences(const fs::path& file) : file(file) {
+SqlitePreferences::SqlitePreferences(const fs::path& file) : file(file), gate(std::make_unique<Gate>()) {
   try {
     // After a clean close the log is folded and gone; one that is left tells of a kill or a crash.
     const bool unclean = fs::exists(file.string() + "-wal");
@@ -340,7 +401,7 @@ void SqlitePreferences::Open(bool check) {
 }
 
 void SqlitePreferences::BeginUpkeep() {
-  if (!upkeep) upkeep = std::make_unique<Upkeep>(file, !checked);
+  if (!upkeep) upkeep = std::make_unique<Upkeep>(file, !checked, *gate);
 }
 
 Preferences::Value SqlitePreferences::Read(std::string_view key) {
@@ -397,6 +458,7 @@ bool SqlitePreferences::Commit(const Values& changes) {
   if (changes.empty()) return true;
   Connection& open = *connection;
   try {
+    const Gate::Passage passage(*gate, Gate::Who::COMMIT);
     if (!open.HasTable()) open.MakeTable();
     SQLite::Transaction transaction(open.database);
     for (const auto& [key, value] : changes) {
@@ -439,13 +501,9 @@ void SqlitePreferences::DropCache() {
     return;
   }
   if (dropped.empty()) return;
-  // Wiping what is deleted would write all of it once more.
-  SQLite::Database& database = connection->database;
-  const int wiping = database.execAndGet("PRAGMA secure_delete").getInt();
-  database.exec("PRAGMA secure_delete = FAST");
-  const bool made = Commit(dropped);
-  database.exec("PRAGMA secure_delete = " + std::to_string(wiping));
-  if (made) Log("The disk is full: a cache of " + std::to_string(dropped.size()) + " values makes room for the others");
+  if (Commit(dropped)) {
+    Log("The disk is full: a cache of " + std::to_string(dropped.size()) + " values makes room for the others");
+  }
 }
 
 }  // namespace baize

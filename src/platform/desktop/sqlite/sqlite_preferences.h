@@ -23,6 +23,7 @@ class SqlitePreferences final : public Preferences {
 
  private:
   struct Connection;
+  class Gate;
   class Upkeep;
 
   void Open(bool check);
@@ -36,6 +37,7 @@ class SqlitePreferences final : public Preferences {
 
   const std::filesystem::path file;
   std::unique_ptr<Connection> connection;
+  std::unique_ptr<Gate> gate;
   std::unique_ptr<Upkeep> upkeep;
   bool checked = false;
   bool lastWriteFailed = false;
