@@ -36,6 +36,9 @@ TEST_F(SqlitePreferencesTest, KeepsWhatWasSavedAndItsKind) {
     preferences.Save();
     preferences.Set("gone", {});
     preferences.Save();
+    // Read back by the store that wrote them, as the next move reads its group of positions.
+    EXPECT_EQ(preferences.Get("number"), Value(int64_t{7}));
+    EXPECT_EQ(preferences.Get("gone"), Value());
     preferences.Set("unsaved", "lost");
   }
   EXPECT_EQ(Stored("number"), Value(int64_t{7}));

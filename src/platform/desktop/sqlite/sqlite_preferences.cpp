@@ -405,6 +405,7 @@ void SqlitePreferences::BeginUpkeep() {
 }
 
 Preferences::Value SqlitePreferences::Read(std::string_view key) {
+  if (const auto committed = lastCommitted.find(key); committed != lastCommitted.end()) return committed->second;
   Value value;
   if (!connection->HasTable()) return value;
   SQLite::Statement& select = *connection->select;
@@ -470,6 +471,7 @@ bool SqlitePreferences::Commit(const Values& changes) {
       statement.exec();
     }
     transaction.commit();
+    lastCommitted = changes;
     return true;
   } catch (const SQLite::Exception& error) {
     if (open.HasTable()) {

@@ -39,6 +39,9 @@ class SqlitePreferences final : public Preferences {
   std::unique_ptr<Connection> connection;
   std::unique_ptr<Gate> gate;
   std::unique_ptr<Upkeep> upkeep;
+  // What the last commit wrote, read back without the file: a move reads the group of positions that the move before
+  // it wrote.
+  Values lastCommitted;
   bool checked = false;
   bool lastWriteFailed = false;
 };
