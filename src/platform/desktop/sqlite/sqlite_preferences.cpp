@@ -280,19 +280,22 @@ class SqlitePreferences::Upkeep {
     int log = -1;
     int done = -1;
     try {
+      const auto foldPassively = [&] {
+        return sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &done);
+      };
       const uint64_t before = CommitsSoFar();
-      int result = sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &done);
+      int result = foldPassively();
       if (result == SQLITE_OK && log < 0) {
         // A connection learns that the file has gone over to a log only when it next reads it.
         database.execAndGet("PRAGMA schema_version");
-        result = sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &done);
+        result = foldPassively();
       }
       if (result == SQLITE_BUSY) return done;
       if (result != SQLITE_OK) throw SQLite::Exception(database.getHandle(), result);
       // A commit since the fold began has made the log longer, and it cannot begin anew before that is folded too.
       if (log >= LONGEST_LOG_FRAMES || (log >= 0 && done == log && CommitsSoFar() == before)) {
         const Gate::Passage passage(gate, Gate::Who::UPKEEP);
-        result = sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &done);
+        result = foldPassively();
         if (result != SQLITE_OK && result != SQLITE_BUSY) throw SQLite::Exception(database.getHandle(), result);
         if (result == SQLITE_OK && done == log) BeginLogAnew(database);
       }
