@@ -125,7 +125,7 @@ void BoardItem::DrawAhead() {
   const QSizeF area = size() * drawnDensity;
   const QSizeF board = ToQt(picture.size);
   if (area.isEmpty() || (area == drawnArea && board == drawnBoard)) return;
-  Begin(Walked(picture, {{}, area}, lifted), [](const Placed& /*image*/) { return true; });
+  ahead = Begin(Walked(picture, {{}, area}, lifted), [](const Placed& /*image*/) { return true; });
   drawnArea = area;
   drawnBoard = board;
 }
@@ -143,14 +143,17 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
   }
   const std::vector<Placed> images = Walked(picture, area, lifted);
   // The images that the frame lacks are drawn side by side, and the frame waits only for them. Meanwhile this thread
-  // draws those that no painter has begun, from the last.
+  // draws those that no painter has begun, from the last. Those begun ahead are not begun again, since the memory keeps
+  // only the last few whole cards that were drawn, and a large board would draw them twice.
   std::unordered_map<QString, std::future<QImage>> drawing =
-      Begin(images, [&layer](const Placed& image) { return !layer.Has(image.key); });
+      Begin(images, [&](const Placed& image) { return !layer.Has(image.key) && !ahead.contains(image.key); });
+  drawing.merge(ahead);
+  ahead.clear();
   while (std::function<void()> last = Painters::Get().TakeLast()) last();
   for (const Placed& image : images) {
     QSGTexture& texture = layer.Texture(image.key, [&] {
       const auto drawn = drawing.find(image.key);
-      return drawn != drawing.end() ? drawn->second.get() : image.draw();
+      return drawn != drawing.end() && drawn->second.valid() ? drawn->second.get() : image.draw();
     });
     layer.Add(texture, {QPointF(image.corner) / density - origin, QSizeF(texture.textureSize()) / density});
   }

@@ -1,7 +1,10 @@
 // Board in QML: shows a BoardPicture, fitted into the middle of the item. Shadows and dragged cards may reach outside.
 #pragma once
 
+#include <QImage>
 #include <QQuickItem>
+#include <future>
+#include <unordered_map>
 
 #include "app/board_picture.h"
 
@@ -34,6 +37,8 @@ class BoardItem : public QQuickItem {
   QSizeF drawnArea;
   QSizeF drawnBoard;
   double drawnDensity = 1;
+  // What was begun ahead, by key, for the next frame to take.
+  std::unordered_map<QString, std::future<QImage>> ahead;
 };
 
 }  // namespace baize

@@ -23,7 +23,10 @@ constexpr std::array SUIT_NAMES{"club", "diamond", "heart", "spade"};
 constexpr std::array COURT_NAMES{"jack", "queen", "king"};
 constexpr QRectF CARD(0, 0, Card::WIDTH, Card::HEIGHT);
 constexpr double CORNER_RADIUS = 5.5;
-constexpr qsizetype CACHE_BYTES = 3 << 20;
+// Whole pictures come and go with the games. The parts and blank cards of faces are wanted by every face of a size, so
+// they are kept apart: a game of many new faces would push them out before its last face was drawn.
+constexpr qsizetype PICTURE_CACHE_BYTES = 3 << 20;
+constexpr qsizetype PIECE_CACHE_BYTES = 2 << 20;
 
 // In board units.
 struct Shadow {
@@ -132,12 +135,16 @@ QString KeyOf(const CardImageController& picture, const Raster& raster) {
   return key.append(KeyOf(raster));
 }
 
+enum class Use { PICTURE, PIECE };
+
 // Makes the image of a key once, however many threads want it at the same time: one makes it while the others wait
 // for it. The images made last are kept in memory.
-QImage Made(const QString& key, const std::function<QImage()>& make) {
+QImage Made(const QString& key, Use use, const std::function<QImage()>& make) {
   static QMutex mutex;
-  static QCache<QString, QImage> recent(CACHE_BYTES);
+  static QCache<QString, QImage> pictures(PICTURE_CACHE_BYTES);
+  static QCache<QString, QImage> pieces(PIECE_CACHE_BYTES);
   static std::unordered_map<QString, std::shared_future<QImage>> making;
+  QCache<QString, QImage>& recent = use == Use::PIECE ? pieces : pictures;
   std::promise<QImage> made;
   {
     QMutexLocker lock(&mutex);
@@ -164,7 +171,7 @@ void PaintPart(QPainter& painter, const QString& name, QStringView place, const 
   const QRectF area = PlaceOf(place);
   const QTransform toFace = painter.transform();
   const QRect pixels = toFace.mapRect(area).toAlignedRect().adjusted(-REACH, -REACH, REACH, REACH);
-  const QImage part = Made(place.toString() + u'/' + name + KeyOf(raster), [&] {
+  const QImage part = Made(place.toString() + u'/' + name + KeyOf(raster), Use::PIECE, [&] {
     return Art::PaintedOver(Art::Blank(pixels.size()), [&](QPainter& partPainter) {
       partPainter.setRenderHint(QPainter::Antialiasing);
       partPainter.setTransform(toFace * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
@@ -194,9 +201,9 @@ void PaintFace(QPainter& painter, const CardImageController& picture, const Rast
 QImage Draw(const CardImageController& picture, const Raster& raster);
 
 // A face is drawn onto a copy of the blank card, which is drawn only once.
-QImage ImageOf(const CardImageController& picture, const Raster& raster) {
+QImage ImageOf(const CardImageController& picture, const Raster& raster, Use use = Use::PICTURE) {
   const QString key = KeyOf(picture, raster);
-  return Made(key, [&] {
+  return Made(key, use, [&] {
     const DrawnCards* disk = raster.kept == CardArt::Kept::ON_DISK ? Disk() : nullptr;
     if (std::optional<QImage> kept = disk != nullptr ? disk->Load(key, raster.ImageSize()) : std::nullopt) return *kept;
     const QImage image = Draw(picture, raster);
@@ -206,7 +213,8 @@ QImage ImageOf(const CardImageController& picture, const Raster& raster) {
 }
 
 QImage Draw(const CardImageController& picture, const Raster& raster) {
-  const QImage base = picture.valueImage ? ImageOf({.image = picture.image}, raster) : Art::Blank(raster.ImageSize());
+  const QImage base =
+      picture.valueImage ? ImageOf({.image = picture.image}, raster, Use::PIECE) : Art::Blank(raster.ImageSize());
   return Art::PaintedOver(base, [&](QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(raster.margin, raster.margin);
