@@ -17,6 +17,7 @@ struct GameEntry {
 
  public:
   static GameEntry Of(std::string_view gameKey, bool newStar);
+  bool operator==(const GameEntry&) const = default;
 
   QString key;
   QString name;

@@ -33,15 +33,31 @@ const std::vector<std::string>& GameListController::SortedGames() const {
 int GameListController::GameCount() const { return static_cast<int>(GameFactory::GetAllGames().size()); }
 
 void GameListController::UpdateDisplay() {
-  hideAllStars =
+  const bool hideStars =
       RemoteConfig::GetConfigBool(RemoteConfig::HIDE_STARS, /*defaultVal=*/true) && !GameStatistics::anyGameWon;
-  newStars = std::exchange(GameStatistics::gamesJustWon, {});
-  lastPlayedEntries.clear();
-  for (const std::string& key : GameOptions::GetRecentSet()) lastPlayedEntries.push_back(Entry(key));
-  topGamesEntries.clear();
-  for (const std::string_view key : topGames) topGamesEntries.push_back(Entry(key));
-  emit displayChanged();
-  UpdateAllGames();
+  const std::vector<std::string> starsBefore = std::exchange(newStars, std::exchange(GameStatistics::gamesJustWon, {}));
+  QVariantList lastPlayed;
+  for (const std::string& key : GameOptions::GetRecentSet()) lastPlayed.push_back(Entry(key));
+  if (lastPlayed != lastPlayedEntries) {
+    lastPlayedEntries = std::move(lastPlayed);
+    emit lastPlayedChanged();
+  }
+  QVariantList top;
+  for (const std::string_view key : topGames) top.push_back(Entry(key));
+  if (top != topGamesEntries || hideStars != hideAllStars || newStars != starsBefore) {
+    topGamesEntries = std::move(top);
+    hideAllStars = hideStars;
+    emit displayChanged();
+  }
+  // A page that has not been made yet is made when it is read.
+  if (!allGamesMade) {
+    emit allGamesChanged();
+    return;
+  }
+  const QVariantList before = std::exchange(allGamesEntries, {});
+  allGamesMade = false;
+  MakeAllGames();
+  if (allGamesEntries != before) emit allGamesChanged();
 }
 
 void GameListController::ChangeFilter(const QString& text) {

@@ -14,7 +14,7 @@ namespace baize {
 class GameListController final : public QObject {
   Q_OBJECT
   // The three sections are lists of GameEntry.
-  Q_PROPERTY(QVariantList lastPlayedEntries MEMBER lastPlayedEntries NOTIFY displayChanged)
+  Q_PROPERTY(QVariantList lastPlayedEntries MEMBER lastPlayedEntries NOTIFY lastPlayedChanged)
   Q_PROPERTY(QVariantList topGamesEntries MEMBER topGamesEntries NOTIFY displayChanged)
   Q_PROPERTY(QVariantList allGamesEntries READ AllGamesEntries NOTIFY allGamesChanged)
   Q_PROPERTY(bool hideAllStars MEMBER hideAllStars NOTIFY displayChanged)
@@ -30,8 +30,8 @@ class GameListController final : public QObject {
 
   GameListController();
 
-  // Reads the progress and the recent games anew. A new star counts as shown from here on, so call it only while the
-  // list is on the screen.
+  // Reads the progress and the recent games anew, and tells only what has changed, since the list shows again every
+  // cell that it is told of. A new star counts as shown from here on, so call it only while the list is on the screen.
   void UpdateDisplay();
 
   Q_INVOKABLE void ChangeFilter(const QString& text);
@@ -48,6 +48,7 @@ class GameListController final : public QObject {
 
  signals:
   void displayChanged();
+  void lastPlayedChanged();
   void allGamesChanged();
   // The player has asked for other games: by the filter, or by a page button.
   void pageTurned();
