@@ -2,6 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/progress/game_statistics.h"
 #include "running_app.h"
@@ -56,28 +61,43 @@ void ListFilterKey(benchmark::State& state) {
 }
 BENCHMARK(ListFilterKey)->Apply(WindowSizes);
 
-// The time is that of opening a game and leaving it again. A first round has filled the caches; in it, each game
-// draws its cards for the first time, and the slowest of them is told beside Klondike.
+// The time is that of opening a game and leaving it again. A game is opened for the first time in a list that is new,
+// where it draws its cards at its size: each game's first time is the median of a few such lists, since a busy machine
+// slows some of the games of one list, and the slowest of those medians is told beside Klondike's. The later rounds
+// open the games again in the last list, with its caches filled.
 void GamesOpenedAndClosed(benchmark::State& state) {
-  FullList list(OffscreenApp::WIDE);
-  const std::vector<std::string>& keys = list.app->gameList.SortedGames();
+  constexpr int FIRST_ROUNDS = 5;
+  std::map<std::string, std::vector<double>> firstTimes;
+  std::optional<FullList> list;
   size_t played = 0;
   const auto playNext = [&] {
-    list.app->gameList.ClickGame(QString::fromStdString(keys[played++ % keys.size()]));
-    list.Advance(FrameLoop::FRAME_TIME);
-    list.Back();
+    const std::vector<std::string>& keys = list->app->gameList.SortedGames();
+    list->app->gameList.ClickGame(QString::fromStdString(keys[played++ % keys.size()]));
+    list->Advance(FrameLoop::FRAME_TIME);
+    list->Back();
   };
-  // The first makes the play screen.
-  playNext();
-  std::pair<double, std::string> slowest;
-  while (played <= keys.size()) {
-    const auto start = std::chrono::steady_clock::now();
-    const std::string& key = keys[played % keys.size()];
+  for (int round = 0; round < FIRST_ROUNDS; ++round) {
+    list.reset();
+    list.emplace(OffscreenApp::WIDE);
+    const std::vector<std::string> keys = list->app->gameList.SortedGames();
+    // The first makes the play screen.
+    played = 0;
     playNext();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (key == "Klondike") state.counters["klondike_first_ms"] = ms;
-    slowest = std::max(slowest, {ms, key});
+    while (played <= keys.size()) {
+      const std::string& key = keys[played % keys.size()];
+      const auto start = std::chrono::steady_clock::now();
+      playNext();
+      firstTimes[key].push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
   }
+  const auto median = [](std::vector<double> times) {
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
+  };
+  std::pair<double, std::string> slowest;
+  for (const auto& [key, times] : firstTimes) slowest = std::max(slowest, {median(times), key});
+  state.counters["klondike_first_ms"] = median(firstTimes.at("Klondike"));
   state.counters["slowest_first_ms"] = slowest.first;
   state.SetLabel("slowest first: " + slowest.second);
 
