@@ -62,11 +62,12 @@ void ListFilterKey(benchmark::State& state) {
 BENCHMARK(ListFilterKey)->Apply(WindowSizes);
 
 // The time is that of opening a game and leaving it again. A game is opened for the first time in a list that is new,
-// where it draws its cards at its size: each game's first time is the median of a few such lists, since a busy machine
-// slows some of the games of one list, and the slowest of those medians is told beside Klondike's. The later rounds
-// open the games again in the last list, with its caches filled.
+// where it draws its cards at its size. Each game's first time is the median of a few such lists, and the slowest of
+// those medians is told beside Klondike's: a busy moment of the machine slows some of the games of one list, and the
+// script engine collects its garbage every dozen games or so. Each list begins at another game, so that no game meets a
+// collection in every list. The later rounds open the games again in the last list, with its caches filled.
 void GamesOpenedAndClosed(benchmark::State& state) {
-  constexpr int FIRST_ROUNDS = 5;
+  constexpr size_t FIRST_ROUNDS = 5;
   std::map<std::string, std::vector<double>> firstTimes;
   std::optional<FullList> list;
   size_t played = 0;
@@ -76,14 +77,15 @@ void GamesOpenedAndClosed(benchmark::State& state) {
     list->Advance(FrameLoop::FRAME_TIME);
     list->Back();
   };
-  for (int round = 0; round < FIRST_ROUNDS; ++round) {
+  for (size_t round = 0; round < FIRST_ROUNDS; ++round) {
     list.reset();
     list.emplace(OffscreenApp::WIDE);
     const std::vector<std::string> keys = list->app->gameList.SortedGames();
-    // The first makes the play screen.
-    played = 0;
+    // The first makes the play screen, and is not timed.
+    played = round * keys.size() / FIRST_ROUNDS;
+    const size_t last = played + keys.size() - 1;
     playNext();
-    while (played <= keys.size()) {
+    while (played <= last) {
       const std::string& key = keys[played % keys.size()];
       const auto start = std::chrono::steady_clock::now();
       playNext();
