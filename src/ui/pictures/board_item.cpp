@@ -153,7 +153,7 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
   for (const Placed& image : images) {
     QSGTexture& texture = layer.Texture(image.key, [&] {
       const auto drawn = drawing.find(image.key);
-      return drawn != drawing.end() && drawn->second.valid() ? drawn->second.get() : image.draw();
+      return drawn != drawing.end() ? drawn->second.get() : image.draw();
     });
     layer.Add(texture, {QPointF(image.corner) / density - origin, QSizeF(texture.textureSize()) / density});
   }
