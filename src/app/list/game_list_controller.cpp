@@ -51,7 +51,7 @@ void GameListController::UpdateDisplay() {
   }
   // A page that has not been made yet is made when it is read.
   if (!allGamesMade) {
-    emit allGamesChanged();
+    UpdateAllGames();
     return;
   }
   const QVariantList before = std::exchange(allGamesEntries, {});
