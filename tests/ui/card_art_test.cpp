@@ -1,9 +1,13 @@
 #include "ui/pictures/card_art.h"
 
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "core/game_options.h"
 #include "support/scene_test.h"
+#include "ui/pictures/art.h"
 
 namespace baize {
 namespace {
@@ -33,6 +37,34 @@ TEST_F(CardArtTest, EveryRecordHasAPictureOfItsOwn) {
     pictures.emplace(image.constBits(), image.constBits() + image.sizeInBytes());
   }
   EXPECT_EQ(pictures.size(), records.size());
+}
+
+// Laid one over the other, the layers of a picture are the picture: only the rounding of the laying may tell.
+TEST_F(CardArtTest, LayersMakeThePicture) {
+  const QRectF card(7, 7, 160, 217);
+  const auto drawn = [&](const std::function<void(QPainter&)>& paint) {
+    QImage image = Art::Blank({174, 231});
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter);
+    return image;
+  };
+  for (int back = 0; back < GameOptions::CARD_BACK_COUNT; ++back) {
+    const QString name = QString("cards/backs/%1").arg(back);
+    const QImage whole = drawn([&](QPainter& painter) { Art::Paint(painter, name, card); });
+    for (const int layers : {2, 3}) {
+      const QImage laid = drawn([&](QPainter& painter) {
+        for (int layer = 0; layer < layers; ++layer) {
+          painter.drawImage(0, 0, drawn([&](QPainter& above) { Art::PaintLayer(above, name, card, layer, layers); }));
+        }
+      });
+      int most = 0;
+      for (qsizetype byte = 0; byte < whole.sizeInBytes(); ++byte) {
+        most = std::max(most, std::abs(int{whole.constBits()[byte]} - int{laid.constBits()[byte]}));
+      }
+      EXPECT_LE(most, 2) << name.toStdString() << " in " << layers << " layers";
+    }
+  }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "ui/pictures/art.h"
 
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -20,21 +25,110 @@ QByteArray Read(const QString& name) {
   return QByteArray::fromStdString(file.value_or(""));
 }
 
+// An element under the root of a picture.
+struct TopElement {
+  qsizetype begin;
+  qsizetype end;
+  int shapes;  // drawn by it: none for definitions
+  std::set<QString> names;
+  std::set<QString> named;  // by its references
+};
+
+bool IsShape(QStringView tag) {
+  static const std::set<QStringView> SHAPES{u"path",     u"rect",    u"circle", u"ellipse", u"line",
+                                            u"polyline", u"polygon", u"text",   u"use",     u"image"};
+  return SHAPES.contains(tag);
+}
+
+std::vector<TopElement> TopElements(const QString& text) {
+  static const QRegularExpression REFERENCE(R"(^#(.+)$|url\(#([^)]+)\))");
+  std::vector<TopElement> elements;
+  QXmlStreamReader reader(text);
+  int depth = 0;
+  bool defining = false;
+  while (!reader.atEnd()) {
+    const QXmlStreamReader::TokenType token = reader.readNext();
+    if (token == QXmlStreamReader::StartElement) {
+      if (++depth == 2) {
+        // The reader is past the start tag, and no '<' may stand inside one.
+        const qsizetype begin = text.lastIndexOf(u'<', reader.characterOffset() - 1);
+        elements.push_back({.begin = begin, .end = begin, .shapes = 0, .names = {}, .named = {}});
+        defining = reader.name() == u"defs";
+      }
+      if (depth >= 2) {
+        TopElement& top = elements.back();
+        if (IsShape(reader.name()) && !defining) ++top.shapes;
+        for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+          if (attribute.name() == u"id") top.names.insert(attribute.value().toString());
+          const QRegularExpressionMatch reference = REFERENCE.match(attribute.value());
+          if (reference.hasMatch()) top.named.insert(reference.captured(1) + reference.captured(2));
+        }
+      }
+    } else if (token == QXmlStreamReader::EndElement) {
+      if (depth-- == 2) elements.back().end = reader.characterOffset();
+    }
+  }
+  if (reader.hasError()) return {};
+  return elements;
+}
+
+// Whether a picture may be cut after the element: no element that draws may refer to a name of one on the other side.
+// Those that draw nothing are in every layer.
+bool MayCutAfter(const std::vector<TopElement>& elements, size_t last) {
+  const auto refers = [](const TopElement& from, const TopElement& to) {
+    return std::ranges::any_of(from.named, [&](const QString& name) { return to.names.contains(name); });
+  };
+  for (size_t below = 0; below <= last; ++below) {
+    for (size_t above = last + 1; above < elements.size(); ++above) {
+      if (elements[below].shapes == 0 || elements[above].shapes == 0) continue;
+      if (refers(elements[below], elements[above]) || refers(elements[above], elements[below])) return false;
+    }
+  }
+  return true;
+}
+
+// The picture with only one run of its shapes, and everything that draws nothing.
+QByteArray LayerOf(const QByteArray& svg, int layer, int layers) {
+  const QString text = QString::fromUtf8(svg);
+  const std::vector<TopElement> elements = TopElements(text);
+  if (elements.empty() || layers <= 1) return layer == 0 ? svg : QByteArray();
+  int total = 0;
+  for (const TopElement& element : elements) total += element.shapes;
+  // A run ends where its share of the shapes is reached.
+  std::vector<int> runOf(elements.size());
+  int run = 0;
+  int counted = 0;
+  for (size_t index = 0; index < elements.size(); ++index) {
+    runOf[index] = run;
+    counted += elements[index].shapes;
+    if (run + 1 < layers && counted * layers >= total * (run + 1) && MayCutAfter(elements, index)) ++run;
+  }
+  QString kept = text.first(elements.front().begin);
+  for (size_t index = 0; index < elements.size(); ++index) {
+    const TopElement& element = elements[index];
+    if (element.shapes == 0 || runOf[index] == layer) {
+      kept += text.sliced(element.begin, element.end - element.begin);
+    }
+  }
+  kept += text.sliced(elements.back().end);
+  return kept.toUtf8();
+}
+
 // A picture that is painted again and again is read and parsed only once. It keeps some state while it draws, so it
 // draws for one thread at a time.
 class Parsed {
  public:
-  static Parsed& Of(const QString& name) {
+  static Parsed& Of(const QString& name, int layer = 0, int layers = 1) {
     static QMutex mutex;
     static std::unordered_map<QString, std::unique_ptr<Parsed>> known;
     Parsed* parsed = nullptr;
     {
       const QMutexLocker lock(&mutex);
-      std::unique_ptr<Parsed>& entry = known[name];
+      std::unique_ptr<Parsed>& entry = known[layers > 1 ? QString("%1#%2/%3").arg(name).arg(layer).arg(layers) : name];
       if (!entry) entry = std::make_unique<Parsed>();
       parsed = entry.get();
     }
-    std::call_once(parsed->parsing, [&] { parsed->renderer.load(Read(name)); });
+    std::call_once(parsed->parsing, [&] { parsed->renderer.load(LayerOf(Read(name), layer, layers)); });
     return *parsed;
   }
 
@@ -61,6 +155,10 @@ void PaintFitted(QPainter& painter, const QString& name, const QRect& image, Qt:
 }  // namespace
 
 void Art::Paint(QPainter& painter, const QString& name, const QRectF& area) { Parsed::Of(name).Paint(painter, area); }
+
+void Art::PaintLayer(QPainter& painter, const QString& name, const QRectF& area, int layer, int layers) {
+  Parsed::Of(name, layer, layers).Paint(painter, area);
+}
 
 void Art::PaintInPlace(QPainter& painter, const QString& name) { Parsed::Of(name).Paint(painter); }
 

@@ -13,6 +13,10 @@ class Art {
  public:
   // Stretches the picture over the area. Any thread may paint; the picture is parsed the first time and then kept.
   static void Paint(QPainter& painter, const QString& name, const QRectF& area);
+  // One of `layers` layers of the picture, stretched over the area. The layers split its shapes into runs from the
+  // bottom up, of about the same number of shapes each; laid one over the other in order, they give the whole picture.
+  // So a large picture may be drawn on several threads at once.
+  static void PaintLayer(QPainter& painter, const QString& name, const QRectF& area, int layer, int layers);
   // Draws the picture over its own view box, in the painter's units, so that it may reach beyond a card.
   static void PaintInPlace(QPainter& painter, const QString& name);
   // An image of exactly this size with the picture in its middle. KeepAspectRatioByExpanding covers the whole image.

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QThreadPool>
 #include <array>
+#include <deque>
 #include <future>
 #include <unordered_map>
 
@@ -212,13 +213,68 @@ QImage ImageOf(const CardImageController& picture, const Raster& raster, Use use
   });
 }
 
+// Runs work on another thread of Qt's pool, where the raster engine fills each shape on the thread that paints it. Work
+// that no thread has begun by the time it is wanted runs on the thread that wants it, so it never waits for a free one.
+class Beside {
+ public:
+  explicit Beside(std::function<QImage()> work)
+      : task(std::move(work)), result(task.get_future()), runnable(QRunnable::create([this] { task(); })) {
+    runnable->setAutoDelete(false);
+    QThreadPool::globalInstance()->start(runnable.get());
+  }
+  Beside(const Beside&) = delete;
+  Beside& operator=(const Beside&) = delete;
+  ~Beside() {
+    if (result.valid()) Wait();
+  }
+
+  QImage Get() {
+    Wait();
+    return result.get();
+  }
+
+ private:
+  void Wait() {
+    if (QThreadPool::globalInstance()->tryTake(runnable.get())) task();
+    result.wait();
+  }
+
+  std::packaged_task<QImage()> task;
+  std::future<QImage> result;
+  std::unique_ptr<QRunnable> runnable;
+};
+
+void ToCard(QPainter& painter, const Raster& raster) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(raster.margin, raster.margin);
+  painter.scale(raster.cardPixels.width() / CARD.width(), raster.cardPixels.height() / CARD.height());
+}
+
+// A back is the slowest picture to draw, and the first frame of a board of a new size waits for it: its layers are
+// drawn side by side, the lowest with the shadow.
+QImage DrawBack(const CardImageController& picture, const Raster& raster) {
+  constexpr int LAYERS = 3;
+  const QString name = NameOf(picture.image);
+  const auto layer = [&raster, name](int index) {
+    return Art::PaintedOver(Art::Blank(raster.ImageSize()), [&](QPainter& painter) {
+      ToCard(painter, raster);
+      if (index == 0) PaintShadow(painter, raster.shadow);
+      Art::PaintLayer(painter, name, CARD, index, LAYERS);
+    });
+  };
+  std::deque<Beside> upper;
+  for (int index = 1; index < LAYERS; ++index) upper.emplace_back([&layer, index] { return layer(index); });
+  return Art::PaintedOver(layer(0), [&](QPainter& painter) {
+    for (Beside& above : upper) painter.drawImage(0, 0, above.Get());
+  });
+}
+
 QImage Draw(const CardImageController& picture, const Raster& raster) {
+  if (picture.image.set == Sprite::Set::BACK && !picture.valueImage) return DrawBack(picture, raster);
   const QImage base =
       picture.valueImage ? ImageOf({.image = picture.image}, raster, Use::PIECE) : Art::Blank(raster.ImageSize());
   return Art::PaintedOver(base, [&](QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(raster.margin, raster.margin);
-    painter.scale(raster.cardPixels.width() / CARD.width(), raster.cardPixels.height() / CARD.height());
+    ToCard(painter, raster);
     if (picture.valueImage) {
       PaintFace(painter, picture, raster);
     } else if (IsCard(picture)) {
