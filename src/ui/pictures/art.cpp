@@ -87,22 +87,46 @@ bool MayCutAfter(const std::vector<TopElement>& elements, size_t last) {
   return true;
 }
 
+// Numbers each element with its run: at most `runs` runs from the bottom, of which the largest has the fewest shapes.
+std::vector<int> RunsOf(const std::vector<TopElement>& elements, int runs) {
+  const size_t count = elements.size();
+  std::vector<int> below(count + 1, 0);  // the shapes of the elements before each
+  for (size_t index = 0; index < count; ++index) below[index + 1] = below[index] + elements[index].shapes;
+  // most[run][end]: the fewest shapes of the largest run when elements [0, end) make runs 0 to run; from[run][end]:
+  // where its last run begins.
+  std::vector<std::vector<int>> most(runs, std::vector<int>(count + 1));
+  std::vector<std::vector<size_t>> from(runs, std::vector<size_t>(count + 1, 0));
+  most[0] = below;
+  for (int run = 1; run < runs; ++run) {
+    for (size_t end = 0; end <= count; ++end) {
+      most[run][end] = most[run - 1][end];
+      from[run][end] = end;
+      for (size_t begin = 1; begin < end; ++begin) {
+        if (!MayCutAfter(elements, begin - 1)) continue;
+        const int largest = std::max(most[run - 1][begin], below[end] - below[begin]);
+        if (largest < most[run][end]) {
+          most[run][end] = largest;
+          from[run][end] = begin;
+        }
+      }
+    }
+  }
+  std::vector<int> runOf(count);
+  size_t end = count;
+  for (int run = runs - 1; run >= 0; --run) {
+    const size_t begin = run > 0 ? from[run][end] : 0;
+    for (size_t index = begin; index < end; ++index) runOf[index] = run;
+    end = begin;
+  }
+  return runOf;
+}
+
 // The picture with only one run of its shapes, and everything that draws nothing.
 QByteArray LayerOf(const QByteArray& svg, int layer, int layers) {
   const QString text = QString::fromUtf8(svg);
   const std::vector<TopElement> elements = TopElements(text);
   if (elements.empty() || layers <= 1) return layer == 0 ? svg : QByteArray();
-  int total = 0;
-  for (const TopElement& element : elements) total += element.shapes;
-  // A run ends where its share of the shapes is reached.
-  std::vector<int> runOf(elements.size());
-  int run = 0;
-  int counted = 0;
-  for (size_t index = 0; index < elements.size(); ++index) {
-    runOf[index] = run;
-    counted += elements[index].shapes;
-    if (run + 1 < layers && counted * layers >= total * (run + 1) && MayCutAfter(elements, index)) ++run;
-  }
+  const std::vector<int> runOf = RunsOf(elements, layers);
   QString kept = text.first(elements.front().begin);
   for (size_t index = 0; index < elements.size(); ++index) {
     const TopElement& element = elements[index];

@@ -139,8 +139,8 @@ QString KeyOf(const CardImageController& picture, const Raster& raster) {
 enum class Use { PICTURE, PIECE };
 
 // Makes the image of a key once, however many threads want it at the same time: one makes it while the others wait
-// for it. The images made last are kept in memory.
-QImage Made(const QString& key, Use use, const std::function<QImage()>& make) {
+// for it, or, when they have other work first, go on without it. The images made last are kept in memory.
+std::optional<QImage> Made(const QString& key, Use use, const std::function<QImage()>& make, bool wait = true) {
   static QMutex mutex;
   static QCache<QString, QImage> pictures(PICTURE_CACHE_BYTES);
   static QCache<QString, QImage> pieces(PIECE_CACHE_BYTES);
@@ -151,6 +151,7 @@ QImage Made(const QString& key, Use use, const std::function<QImage()>& make) {
     QMutexLocker lock(&mutex);
     if (const QImage* known = recent.object(key)) return *known;
     if (const auto other = making.find(key); other != making.end()) {
+      if (!wait) return std::nullopt;
       const std::shared_future<QImage> image = other->second;
       lock.unlock();
       return image.get();
@@ -165,52 +166,66 @@ QImage Made(const QString& key, Use use, const std::function<QImage()>& make) {
   return image;
 }
 
-// A part of a face, such as a suit or a value, lies on the same pixels of every face of one size that shows it. So it
-// is drawn once for that size, on those pixels, and laid on each face. Antialiasing may reach a pixel beyond the part.
-void PaintPart(QPainter& painter, const QString& name, QStringView place, const Raster& raster) {
-  constexpr int REACH = 2;
-  const QRectF area = PlaceOf(place);
-  const QTransform toFace = painter.transform();
-  const QRect pixels = toFace.mapRect(area).toAlignedRect().adjusted(-REACH, -REACH, REACH, REACH);
-  const QImage part = Made(place.toString() + u'/' + name + KeyOf(raster), Use::PIECE, [&] {
-    return Art::PaintedOver(Art::Blank(pixels.size()), [&](QPainter& partPainter) {
-      partPainter.setRenderHint(QPainter::Antialiasing);
-      partPainter.setTransform(toFace * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
-      Art::Paint(partPainter, name, area);
-    });
-  });
-  painter.save();
-  painter.resetTransform();
-  painter.drawImage(pixels.topLeft(), part);
-  painter.restore();
+QTransform ToCard(const Raster& raster) {
+  QTransform toCard;
+  toCard.translate(raster.margin, raster.margin);
+  toCard.scale(raster.cardPixels.width() / CARD.width(), raster.cardPixels.height() / CARD.height());
+  return toCard;
 }
 
-void PaintFace(QPainter& painter, const CardImageController& picture, const Raster& raster) {
+struct Part {
+  QPoint corner;
+  QImage image;
+};
+
+// A part of a face, such as a suit or a value, lies on the same pixels of every face of one size that shows it. So it
+// is drawn once for that size, on those pixels, and laid on each face. Antialiasing may reach a pixel beyond the part.
+Part PartOf(const QString& name, QStringView place, const Raster& raster) {
+  constexpr int REACH = 2;
+  const QRectF area = PlaceOf(place);
+  const QTransform toFace = ToCard(raster);
+  const QRect pixels = toFace.mapRect(area).toAlignedRect().adjusted(-REACH, -REACH, REACH, REACH);
+  return {pixels.topLeft(), *Made(place.toString() + u'/' + name + KeyOf(raster), Use::PIECE, [&] {
+            return Art::PaintedOver(Art::Blank(pixels.size()), [&](QPainter& partPainter) {
+              partPainter.setRenderHint(QPainter::Antialiasing);
+              partPainter.setTransform(toFace * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+              Art::Paint(partPainter, name, area);
+            });
+          })};
+}
+
+std::vector<Part> PartsOf(const CardImageController& picture, const Raster& raster) {
   const QString suit = NameOf(picture.suitImage);
-  PaintPart(painter, NameOf(picture.valueImage), u"value", raster);
-  PaintPart(painter, suit, u"cornerSuit", raster);
-  PaintPart(painter, suit, u"edgeSuit", raster);
+  std::vector<Part> parts{PartOf(NameOf(picture.valueImage), u"value", raster), PartOf(suit, u"cornerSuit", raster),
+                          PartOf(suit, u"edgeSuit", raster)};
   const int rank = picture.valueImage.entry % SUIT_SIZE + ACE;
   if (rank < JACK) {
-    PaintPart(painter, suit, u"largeSuit", raster);
+    parts.push_back(PartOf(suit, u"largeSuit", raster));
   } else {
     const char* color = picture.valueImage.entry < SUIT_SIZE ? "black" : "red";
-    PaintPart(painter, QString("cards/courts/%1_%2").arg(COURT_NAMES.at(rank - JACK), color), u"court", raster);
+    parts.push_back(PartOf(QString("cards/courts/%1_%2").arg(COURT_NAMES.at(rank - JACK), color), u"court", raster));
   }
+  return parts;
 }
 
 QImage Draw(const CardImageController& picture, const Raster& raster);
 
 // A face is drawn onto a copy of the blank card, which is drawn only once.
-QImage ImageOf(const CardImageController& picture, const Raster& raster, Use use = Use::PICTURE) {
+std::optional<QImage> ImageOf(const CardImageController& picture, const Raster& raster, Use use = Use::PICTURE,
+                              bool wait = true) {
   const QString key = KeyOf(picture, raster);
-  return Made(key, use, [&] {
-    const DrawnCards* disk = raster.kept == CardArt::Kept::ON_DISK ? Disk() : nullptr;
-    if (std::optional<QImage> kept = disk != nullptr ? disk->Load(key, raster.ImageSize()) : std::nullopt) return *kept;
-    const QImage image = Draw(picture, raster);
-    if (disk != nullptr) Keeper::Pool().start([disk, key, image] { disk->Save(key, image); });
-    return image;
-  });
+  return Made(
+      key, use,
+      [&] {
+        const DrawnCards* disk = raster.kept == CardArt::Kept::ON_DISK ? Disk() : nullptr;
+        if (std::optional<QImage> kept = disk != nullptr ? disk->Load(key, raster.ImageSize()) : std::nullopt) {
+          return *kept;
+        }
+        const QImage image = Draw(picture, raster);
+        if (disk != nullptr) Keeper::Pool().start([disk, key, image] { disk->Save(key, image); });
+        return image;
+      },
+      wait);
 }
 
 // Runs work on another thread of Qt's pool, where the raster engine fills each shape on the thread that paints it. Work
@@ -246,8 +261,7 @@ class Beside {
 
 void ToCard(QPainter& painter, const Raster& raster) {
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(raster.margin, raster.margin);
-  painter.scale(raster.cardPixels.width() / CARD.width(), raster.cardPixels.height() / CARD.height());
+  painter.setTransform(ToCard(raster));
 }
 
 // A back is the slowest picture to draw, and the first frame of a board of a new size waits for it: its layers are
@@ -269,15 +283,23 @@ QImage DrawBack(const CardImageController& picture, const Raster& raster) {
   });
 }
 
+// The parts of a face are made while another thread draws the blank card under it, rather than after.
+QImage DrawFace(const CardImageController& picture, const Raster& raster) {
+  const CardImageController blank{.image = picture.image};
+  std::optional<QImage> base = ImageOf(blank, raster, Use::PIECE, /*wait=*/false);
+  const std::vector<Part> parts = PartsOf(picture, raster);
+  if (!base) base = ImageOf(blank, raster, Use::PIECE);
+  return Art::PaintedOver(*base, [&](QPainter& painter) {
+    for (const Part& part : parts) painter.drawImage(part.corner, part.image);
+  });
+}
+
 QImage Draw(const CardImageController& picture, const Raster& raster) {
-  if (picture.image.set == Sprite::Set::BACK && !picture.valueImage) return DrawBack(picture, raster);
-  const QImage base =
-      picture.valueImage ? ImageOf({.image = picture.image}, raster, Use::PIECE) : Art::Blank(raster.ImageSize());
-  return Art::PaintedOver(base, [&](QPainter& painter) {
+  if (picture.valueImage) return DrawFace(picture, raster);
+  if (picture.image.set == Sprite::Set::BACK) return DrawBack(picture, raster);
+  return Art::PaintedOver(Art::Blank(raster.ImageSize()), [&](QPainter& painter) {
     ToCard(painter, raster);
-    if (picture.valueImage) {
-      PaintFace(painter, picture, raster);
-    } else if (IsCard(picture)) {
+    if (IsCard(picture)) {
       PaintShadow(painter, raster.shadow);
       Art::Paint(painter, NameOf(picture.image), CARD);
     } else {
@@ -299,7 +321,7 @@ void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height,
     if (!placed.picture.image) continue;
     const QPoint corner = (origin + ToQt(placed.corner) * scale).toPoint() - QPoint(margin, margin);
     visit(KeyOf(placed.picture, raster), corner,
-          [picture = placed.picture, raster] { return ImageOf(picture, raster); });
+          [picture = placed.picture, raster] { return *ImageOf(picture, raster); });
   }
 }
 
