@@ -1,7 +1,6 @@
 #include "ui/pictures/art.h"
 
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -40,8 +39,15 @@ bool IsShape(QStringView tag) {
   return SHAPES.contains(tag);
 }
 
+// The name that an attribute refers to, as in href="#name" or fill="url(#name)".
+QString NamedBy(QStringView value) {
+  if (value.startsWith(u'#')) return value.sliced(1).toString();
+  const qsizetype begin = value.indexOf(u"url(#");
+  const qsizetype end = begin < 0 ? -1 : value.indexOf(u')', begin);
+  return end < 0 ? QString() : value.sliced(begin + 5, end - begin - 5).toString();
+}
+
 std::vector<TopElement> TopElements(const QString& text) {
-  static const QRegularExpression REFERENCE(R"(^#(.+)$|url\(#([^)]+)\))");
   std::vector<TopElement> elements;
   QXmlStreamReader reader(text);
   int depth = 0;
@@ -60,8 +66,7 @@ std::vector<TopElement> TopElements(const QString& text) {
         if (IsShape(reader.name()) && !defining) ++top.shapes;
         for (const QXmlStreamAttribute& attribute : reader.attributes()) {
           if (attribute.name() == u"id") top.names.insert(attribute.value().toString());
-          const QRegularExpressionMatch reference = REFERENCE.match(attribute.value());
-          if (reference.hasMatch()) top.named.insert(reference.captured(1) + reference.captured(2));
+          if (const QString named = NamedBy(attribute.value()); !named.isEmpty()) top.named.insert(named);
         }
       }
     } else if (token == QXmlStreamReader::EndElement) {
