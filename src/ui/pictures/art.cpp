@@ -96,7 +96,11 @@ bool MayCutAfter(const std::vector<TopElement>& elements, size_t last) {
 std::vector<int> RunsOf(const std::vector<TopElement>& elements, int runs) {
   const size_t count = elements.size();
   std::vector<int> below(count + 1, 0);  // the shapes of the elements before each
-  for (size_t index = 0; index < count; ++index) below[index + 1] = below[index] + elements[index].shapes;
+  std::vector<bool> mayBegin(count + 1, false);
+  for (size_t index = 0; index < count; ++index) {
+    below[index + 1] = below[index] + elements[index].shapes;
+    mayBegin[index + 1] = MayCutAfter(elements, index);
+  }
   // most[run][end]: the fewest shapes of the largest run when elements [0, end) make runs 0 to run; from[run][end]:
   // where its last run begins.
   std::vector<std::vector<int>> most(runs, std::vector<int>(count + 1));
@@ -107,7 +111,7 @@ std::vector<int> RunsOf(const std::vector<TopElement>& elements, int runs) {
       most[run][end] = most[run - 1][end];
       from[run][end] = end;
       for (size_t begin = 1; begin < end; ++begin) {
-        if (!MayCutAfter(elements, begin - 1)) continue;
+        if (!mayBegin[begin]) continue;
         const int largest = std::max(most[run - 1][begin], below[end] - below[begin]);
         if (largest < most[run][end]) {
           most[run][end] = largest;
