@@ -1,18 +1,74 @@
 #include "ui/pictures/board_item.h"
 
+#include <QThreadPool>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
 #include "app/qt_geometry.h"
 #include "ui/pictures/card_art.h"
-#include "ui/pictures/painters.h"
 #include "ui/pictures/sprite_layer.h"
 
 namespace baize {
 namespace {
+
+// Draws on the threads of Qt's own pool. There the raster engine fills each shape on the thread that paints it, where
+// on any other thread it would split every fill of more than a few lines across the pool and wait for the parts: for
+// shapes as small as a card that costs more than it saves, and most of all on a busy machine. At most half the pool
+// draws, so that it keeps threads for the fills of the window's own thread: a painter may wait for an image that this
+// thread is drawing, such as the blank card under every face. A pool of one thread keeps it for those fills, and the
+// window's thread then draws every image itself.
+class Painters {
+ public:
+  static Painters& Get() {
+    static Painters painters;
+    return painters;
+  }
+
+  void Start(std::function<void()> task) {
+    {
+      const std::scoped_lock lock(mutex);
+      waiting.push_back(std::move(task));
+      if (drawing >= std::min(MOST_THREADS, QThreadPool::globalInstance()->maxThreadCount() / 2)) return;
+      ++drawing;
+    }
+    // Outside the lock, since the pool may first have to make a thread, and the painters take their tasks meanwhile.
+    QThreadPool::globalInstance()->start([this] {
+      while (std::function<void()> next = Next()) next();
+    });
+  }
+
+  // The task that was started last and that no painter has begun, if there is one.
+  std::function<void()> TakeLast() {
+    const std::scoped_lock lock(mutex);
+    if (waiting.empty()) return {};
+    std::function<void()> last = std::move(waiting.back());
+    waiting.pop_back();
+    return last;
+  }
+
+ private:
+  static constexpr int MOST_THREADS = 8;
+
+  std::function<void()> Next() {
+    const std::scoped_lock lock(mutex);
+    if (waiting.empty()) {
+      --drawing;
+      return {};
+    }
+    std::function<void()> first = std::move(waiting.front());
+    waiting.pop_front();
+    return first;
+  }
+
+  std::mutex mutex;
+  std::deque<std::function<void()>> waiting;
+  int drawing = 0;
+};
 
 struct Placed {
   QString key;

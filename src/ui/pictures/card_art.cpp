@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QThreadPool>
 #include <array>
-#include <atomic>
 #include <deque>
 #include <future>
 #include <unordered_map>
@@ -17,7 +16,6 @@
 #include "platform/platform.h"
 #include "ui/pictures/art.h"
 #include "ui/pictures/drawn_cards.h"
-#include "ui/pictures/painters.h"
 
 namespace baize {
 namespace {
@@ -230,42 +228,35 @@ std::optional<QImage> ImageOf(const CardImageController& picture, const Raster& 
       wait);
 }
 
-// Runs work on a painter, or on the thread that wants it if no painter has begun it by then, so that it never waits
-// for a free one. The painters are few, and so are the threads whose memory the images pass through.
+// Runs work on another thread of Qt's pool, where the raster engine fills each shape on the thread that paints it. Work
+// that no thread has begun by the time it is wanted runs on the thread that wants it, so it never waits for a free one.
 class Beside {
  public:
   explicit Beside(std::function<QImage()> work)
-      : state(std::make_shared<State>(std::move(work))), result(state->task.get_future()) {
-    Painters::Get().Start(
-        [state = state] {
-          if (state->Claim()) state->task();
-        },
-        /*first=*/true);
+      : task(std::move(work)), result(task.get_future()), runnable(QRunnable::create([this] { task(); })) {
+    runnable->setAutoDelete(false);
+    QThreadPool::globalInstance()->start(runnable.get());
   }
   Beside(const Beside&) = delete;
   Beside& operator=(const Beside&) = delete;
-  // The work may use what its caller keeps until then.
   ~Beside() {
-    if (!state->Claim() && result.valid()) result.wait();
+    if (result.valid()) Wait();
   }
 
   QImage Get() {
-    if (state->Claim()) state->task();
+    Wait();
     return result.get();
   }
 
  private:
-  struct State {
-    explicit State(std::function<QImage()> work) : task(std::move(work)) {}
-    // Whether the caller is the first to ask, and so does the work.
-    bool Claim() { return !claimed.exchange(true); }
+  void Wait() {
+    if (QThreadPool::globalInstance()->tryTake(runnable.get())) task();
+    result.wait();
+  }
 
-    std::packaged_task<QImage()> task;
-    std::atomic<bool> claimed = false;
-  };
-
-  std::shared_ptr<State> state;
+  std::packaged_task<QImage()> task;
   std::future<QImage> result;
+  std::unique_ptr<QRunnable> runnable;
 };
 
 void ToCard(QPainter& painter, const Raster& raster) {
