@@ -67,7 +67,7 @@ BENCHMARK(ListFilterKey)->Apply(WindowSizes);
 // script engine collects its garbage every dozen games or so. Each list begins at another game, so that no game meets a
 // collection in every list. The later rounds open the games again in the last list, with its caches filled.
 void GamesOpenedAndClosed(benchmark::State& state) {
-  constexpr size_t FIRST_ROUNDS = 5;
+  constexpr size_t FIRST_ROUNDS = 9;
   std::map<std::string, std::vector<double>> firstTimes;
   std::optional<FullList> list;
   size_t played = 0;
