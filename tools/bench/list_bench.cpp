@@ -93,13 +93,9 @@ void GamesOpenedAndClosed(benchmark::State& state) {
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
   }
-  const auto median = [](std::vector<double> times) {
-    std::ranges::nth_element(times, times.begin() + times.size() / 2);
-    return times[times.size() / 2];
-  };
   std::pair<double, std::string> slowest;
-  for (const auto& [key, times] : firstTimes) slowest = std::max(slowest, {median(times), key});
-  state.counters["klondike_first_ms"] = median(firstTimes.at("Klondike"));
+  for (const auto& [key, times] : firstTimes) slowest = std::max(slowest, {Median(times), key});
+  state.counters["klondike_first_ms"] = Median(firstTimes.at("Klondike"));
   state.counters["slowest_first_ms"] = slowest.first;
   state.SetLabel("slowest first: " + slowest.second);
 

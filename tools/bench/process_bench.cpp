@@ -32,12 +32,8 @@ void FirstTableFrame(benchmark::State& state, const QString& gameName) {
     kept.push_back(RunningApp(used.path, gameName).FirstFrameMs());
     state.SetIterationTime(kept.back() / 1000);
   }
-  const auto median = [](std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.at(values.size() / 2);
-  };
-  state.counters["new_ms"] = median(fresh);
-  state.counters["kept_ms"] = median(kept);
+  state.counters["new_ms"] = Median(fresh);
+  state.counters["kept_ms"] = Median(kept);
 }
 BENCHMARK_CAPTURE(FirstTableFrame, klondike, "klondike")->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstTableFrame, doublets, "doublets")->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);

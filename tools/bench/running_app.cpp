@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <algorithm>
 #include <fstream>
 
 #include "engine/game_factory.h"
@@ -29,6 +30,11 @@ double ResidentMemory(qint64 processId) {
   double kilobytes = 0;
   status >> kilobytes;
   return kilobytes / 1024;
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() / 2);
 }
 
 int GameCount() {

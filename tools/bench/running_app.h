@@ -4,11 +4,14 @@
 #include <QProcess>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 namespace baize {
 
 // Of any process, in megabytes.
 double ResidentMemory(qint64 processId);
+// The middle of the values, or the higher of the two middle ones.
+double Median(std::vector<double> values);
 
 int GameCount();
 // As a player closes it, so that its next start follows a clean exit; killed when it does not end.

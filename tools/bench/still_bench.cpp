@@ -168,11 +168,6 @@ std::filesystem::path WritePicture(const std::filesystem::path& folder) {
   return path;
 }
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values.at(values.size() / 2);
-}
-
 void StartToRest(benchmark::State& state) {
   const std::filesystem::path& settled = SettledFolder();
   const TemporaryFolder pictureFolder;
