@@ -173,6 +173,11 @@ QTransform ToCard(const Raster& raster) {
   return toCard;
 }
 
+void ToCard(QPainter& painter, const Raster& raster) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setTransform(ToCard(raster));
+}
+
 struct Part {
   QPoint corner;
   QImage image;
@@ -258,11 +263,6 @@ class Beside {
   std::future<QImage> result;
   std::unique_ptr<QRunnable> runnable;
 };
-
-void ToCard(QPainter& painter, const Raster& raster) {
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setTransform(ToCard(raster));
-}
 
 // A back is the slowest picture to draw, and the first frame of a board of a new size waits for it: its layers are
 // drawn side by side, the lowest with the shadow.
