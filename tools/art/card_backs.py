@@ -5,7 +5,7 @@ import card_back_emblems as emblems
 import card_back_patterns as patterns
 import card_back_scenes as scenes
 from card_ornaments import BORDER
-from card_shapes import WHITE, border, card_edge, write_card
+from card_shapes import WHITE, border, card_edge, simplified, write_card
 
 BACKS = [
     emblems.rosette,
@@ -31,13 +31,18 @@ BACKS = [
 ]
 
 
+# Drawn from their outlines as they are: as circles, the rows of dots of this one would come out up to 13 of 255 apart
+# on the smallest cards.
+OUTLINED = {emblems.crown_jewels}
+
+
 def back(design):
     return [*design(), border(BORDER, WHITE), card_edge()]
 
 
 def main():
     for number, design in enumerate(BACKS):
-        write_card(f"backs/{number}", *back(design))
+        write_card(f"backs/{number}", *(back(design) if design in OUTLINED else simplified(*back(design))))
 
 
 if __name__ == "__main__":

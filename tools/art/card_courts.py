@@ -1,14 +1,16 @@
 """The Jack, Queen and King, each dressed for the black and for the red suits."""
 
+from itertools import count
 from typing import NamedTuple
 
-from card_shapes import RED, WHITE, circle, fill, placed, polar, polygon, round_stroke, star
+from card_shapes import RED, WHITE, circle, fill, placed, polar, polygon, round_stroke, simplified, star, use
 from svg import element, write
 
 SIZE = 120
 GILT, DARK_GILT, SKIN, SHADE, BLUSH = "#F0B63F", "#D2932A", "#FBDDC0", "#EDBF9B", "#F5B5A0"
 INK, IVORY, STEEL = "#2A2433", "#FFF6E2", "#93A1B5"
 SHOULDERS = "M0 80H14C34 84 50 92 53 114Q53.6 120 48 120H0Z"
+names = count()  # of the shapes that each picture uses twice
 
 
 class Dress(NamedTuple):
@@ -27,10 +29,16 @@ DRESSES = {
 
 
 def mirrored(*right_half):
-    """A figure is drawn about x = 0. Its halves overlap a little, or a hairline would show between them."""
-    return "".join(
-        element("g", part, transform=f"matrix({side} 0 0 1 {-0.3 * side} 0)") for part in right_half for side in (1, -1)
-    )
+    """A figure is drawn about x = 0. Its halves overlap a little, or a hairline would show between them.
+
+    The left half uses each shape of the right one, which Qt then keeps only once.
+    """
+    halves = []
+    for part in right_half:
+        name = f"half{next(names)}"
+        halves.append(element("g", part, transform="matrix(1 0 0 1 -0.3 0)", id=name))
+        halves.append(use(name, transform="scale(-1 1)"))
+    return "".join(halves)
 
 
 def dots(points, radius, colour):
@@ -152,14 +160,12 @@ def jack(dress):
 
 
 def main():
+    global names
     for figure in (jack, queen, king):
         for colour, dress in DRESSES.items():
-            write(
-                f"cards/courts/{figure.__name__}_{colour}",
-                SIZE,
-                SIZE,
-                placed(SIZE / 2, 0, fill(circle(0, 66, 46), dress.halo), *figure(dress)),
-            )
+            names = count()
+            figures = placed(SIZE / 2, 0, fill(circle(0, 66, 46), dress.halo), *figure(dress))
+            write(f"cards/courts/{figure.__name__}_{colour}", SIZE, SIZE, *simplified(figures))
 
 
 if __name__ == "__main__":

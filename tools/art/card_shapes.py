@@ -1,6 +1,7 @@
 """The card's outline, its inks and the drawing helpers that all card pictures share."""
 
 import math
+import re
 
 from svg import element, number, write
 
@@ -12,6 +13,50 @@ EDGE = "#7F8890"
 
 def write_card(name, *children, reach=0):
     write(f"cards/{name}", WIDTH, HEIGHT, *children, reach=reach)
+
+
+# The outlines that `circle` and a straight `line` of two points write, and a path element without children.
+CIRCLE = re.compile(r"M(-?[\d.]+) (-?[\d.]+)a([\d.]+) \3 0 1 0 ([\d.]+) 0a\3 \3 0 1 0 -\4 0Z")
+SEGMENT = re.compile(r"M(-?[\d.]+) (-?[\d.]+)L(-?[\d.]+) (-?[\d.]+)")
+PATH = re.compile(r'<path d="([^"]*)"([^>]*)/>')
+
+
+def circles(outline):
+    """The circles, as (x, y, radius), of an outline made only of `circle` shapes; else None."""
+    found, at = [], 0
+    for match in CIRCLE.finditer(outline):
+        if match.start() != at:
+            return None
+        radius = float(match[3])
+        found.append((float(match[1]) + radius, float(match[2]), radius))
+        at = match.end()
+    return found if found and at == len(outline) else None
+
+
+def far_apart(dots):
+    """Whether no two circles come within a unit of each other. Filled one by one, circles that overlap would paint
+    their shared part twice, which would show under any opacity and along their edges."""
+    return all(math.dist(a[:2], b[:2]) >= a[2] + b[2] + 1 for i, a in enumerate(dots) for b in dots[i + 1 :])
+
+
+def as_shape(path):
+    """A path, if it is only circles or a stroked segment, as those shapes: Qt keeps a path's outline a second time
+    once it has drawn it, and circles and lines it keeps as a few numbers. They are drawn the same but for rounding."""
+    outline, attributes = path[1], path[2]
+    dots = circles(outline)
+    if dots and far_apart(dots):
+        shapes = "".join(element("circle", cx=number(x), cy=number(y), r=number(r)) for x, y, r in dots)
+        return f"<g{attributes}>{shapes}</g>" if attributes else shapes
+    segment = SEGMENT.fullmatch(outline)
+    if segment and (not attributes or 'fill="none"' in attributes):
+        x1, y1, x2, y2 = segment.groups()
+        return f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}"{attributes}/>'
+    return path[0]
+
+
+def simplified(*children):
+    """The pictures' paths that are circles or segments, as those shapes."""
+    return [PATH.sub(as_shape, child) for child in children]
 
 
 def fill(outline, colour, **attributes):
