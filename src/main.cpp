@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include <QThreadPool>
 #include <QTimer>
 #include <chrono>
 #include <iostream>
@@ -19,17 +20,21 @@
 #include "platform/desktop/sqlite/embedded_services.h"
 #include "platform/desktop/sqlite/sqlite_preferences.h"
 #include "ui/app_window.h"
+#include "ui/pictures/card_art.h"
 #include "ui/scene.h"
 
 namespace baize {
 namespace {
 
 constexpr int EXIT_USAGE = 2;
-// By then the start's passing work (reading the screens, the first drawings) is over.
+// By then the start's passing work (reading the screens, the first drawings) is over, and the threads that did it have
+// ended.
 constexpr std::chrono::milliseconds START_SETTLED{300};
+constexpr std::chrono::milliseconds THREAD_IDLE{200};
 
-// Gives back to the system the memory that the start used for a while.
+// Gives back to the system the memory that the start used for a while. Faces drawn later make their parts again.
 void ReturnStartMemory() {
+  CardArt::ForgetPieces();
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
@@ -46,12 +51,18 @@ void KeepLargePicturesApart() {
 #endif
 }
 
+// Drawing comes in bursts: at the start, and when the table changes size. A thread of Qt's pool that has had nothing to
+// do for a moment ends, which gives back its stack and what its allocator kept for it; making one again takes a few
+// microseconds.
+void EndIdleThreads() { QThreadPool::globalInstance()->setExpiryTimeout(static_cast<int>(THREAD_IDLE.count())); }
+
 // Each store connection's page cache grows a page at a time, rather than taking room for twenty pages at its first
 // read: most of ours only ever read a few.
 void KeepStoreCachesSmall() { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); }
 
 int Play(const CommandLine& line, char* programName) {
   KeepLargePicturesApart();
+  EndIdleThreads();
   KeepStoreCachesSmall();
   const DesktopApplication application(programName);
   const DataFolder dataFolder(line.dataDir.value_or(DataFolder::DefaultPath()));

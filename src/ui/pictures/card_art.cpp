@@ -119,7 +119,11 @@ class Keeper final : public QThreadPool {
   ~Keeper() override { waitForDone(); }
 
  private:
-  Keeper() { setMaxThreadCount(1); }
+  // Its thread goes when those of Qt's pool do.
+  Keeper() {
+    setMaxThreadCount(1);
+    setExpiryTimeout(QThreadPool::globalInstance()->expiryTimeout());
+  }
 };
 
 // The end of the key of every image drawn in that way.
@@ -138,31 +142,42 @@ QString KeyOf(const CardImageController& picture, const Raster& raster) {
 
 enum class Use { PICTURE, PIECE };
 
+// The images made last, and those being made.
+struct MadeImages {
+  static MadeImages& Get() {
+    static MadeImages images;
+    return images;
+  }
+
+  QCache<QString, QImage>& Kept(Use use) { return use == Use::PIECE ? pieces : pictures; }
+
+  QMutex mutex;
+  QCache<QString, QImage> pictures{PICTURE_CACHE_BYTES};
+  QCache<QString, QImage> pieces{PIECE_CACHE_BYTES};
+  std::unordered_map<QString, std::shared_future<QImage>> making;
+};
+
 // Makes the image of a key once, however many threads want it at the same time: one makes it while the others wait
 // for it, or, when they have other work first, go on without it. The images made last are kept in memory.
 std::optional<QImage> Made(const QString& key, Use use, const std::function<QImage()>& make, bool wait = true) {
-  static QMutex mutex;
-  static QCache<QString, QImage> pictures(PICTURE_CACHE_BYTES);
-  static QCache<QString, QImage> pieces(PIECE_CACHE_BYTES);
-  static std::unordered_map<QString, std::shared_future<QImage>> making;
-  QCache<QString, QImage>& recent = use == Use::PIECE ? pieces : pictures;
-  std::promise<QImage> made;
+  MadeImages& made = MadeImages::Get();
+  std::promise<QImage> promise;
   {
-    QMutexLocker lock(&mutex);
-    if (const QImage* known = recent.object(key)) return *known;
-    if (const auto other = making.find(key); other != making.end()) {
+    QMutexLocker lock(&made.mutex);
+    if (const QImage* known = made.Kept(use).object(key)) return *known;
+    if (const auto other = made.making.find(key); other != made.making.end()) {
       if (!wait) return std::nullopt;
       const std::shared_future<QImage> image = other->second;
       lock.unlock();
       return image.get();
     }
-    making.emplace(key, made.get_future().share());
+    made.making.emplace(key, promise.get_future().share());
   }
   const QImage image = make();
-  made.set_value(image);
-  const QMutexLocker lock(&mutex);
-  recent.insert(key, new QImage(image), image.sizeInBytes());
-  making.erase(key);
+  promise.set_value(image);
+  const QMutexLocker lock(&made.mutex);
+  made.Kept(use).insert(key, new QImage(image), image.sizeInBytes());
+  made.making.erase(key);
   return image;
 }
 
@@ -323,6 +338,12 @@ void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height,
     visit(KeyOf(placed.picture, raster), corner,
           [picture = placed.picture, raster] { return *ImageOf(picture, raster); });
   }
+}
+
+void CardArt::ForgetPieces() {
+  MadeImages& made = MadeImages::Get();
+  const QMutexLocker lock(&made.mutex);
+  made.pieces.clear();
 }
 
 bool CardArt::DrawsSlowly(const QString& key) {

@@ -23,6 +23,8 @@ class CardArt {
   // pixels and is drawn at the size at which it is shown.
   static void Walk(const BoardPicture& board, const QRectF& area, Height height, const Visitor& visit,
                    Kept kept = Kept::IN_MEMORY);
+  // Lets go of the parts and blank cards that faces are made of. A face drawn later makes those it needs again.
+  static void ForgetPieces();
   // Whether the image of a key takes far longer to draw than a face, as a back does, so that it is best begun first.
   static bool DrawsSlowly(const QString& key);
   // The board on a clear ground, filling that share of the width or the height.
