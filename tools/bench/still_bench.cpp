@@ -183,17 +183,22 @@ void StartToRest(benchmark::State& state) {
   std::vector<double> floor;
   std::vector<double> fresh;
   std::vector<double> used;
+  // Each new folder deals another game, with its own faces to draw.
+  std::vector<double> freshMB;
+  std::vector<double> usedMB;
   Start floorStart{};
-  Start tableStart{};
   for ([[maybe_unused]] auto round : state) {
     floorStart = TimeToRest(*x, BAIZE_FLOOR, {picture}, pictureFolder.path);
     floor.push_back(floorStart.seconds);
     const TemporaryFolder newFolder;
     // The cards kept on disk go with the data folder.
-    fresh.push_back(
-        TimeToRest(*x, BAIZE_PROGRAM, table + QStringList{newFolder.path.c_str()}, newFolder.path / "cache").seconds);
-    tableStart = TimeToRest(*x, BAIZE_PROGRAM, table + QStringList{settled.c_str()}, settled / "cache");
+    const Start freshStart =
+        TimeToRest(*x, BAIZE_PROGRAM, table + QStringList{newFolder.path.c_str()}, newFolder.path / "cache");
+    fresh.push_back(freshStart.seconds);
+    freshMB.push_back(freshStart.residentMB);
+    const Start tableStart = TimeToRest(*x, BAIZE_PROGRAM, table + QStringList{settled.c_str()}, settled / "cache");
     used.push_back(tableStart.seconds);
+    usedMB.push_back(tableStart.residentMB);
     state.SetIterationTime(used.back());
   }
   constexpr double MS = 1000;
@@ -203,7 +208,8 @@ void StartToRest(benchmark::State& state) {
   state.counters["new_x"] = Median(fresh) / Median(floor);
   state.counters["settled_x"] = Median(used) / Median(floor);
   state.counters["floor_MB"] = floorStart.residentMB;
-  state.counters["table_MB"] = tableStart.residentMB;
+  state.counters["new_table_MB"] = Median(freshMB);
+  state.counters["table_MB"] = Median(usedMB);
 }
 BENCHMARK(StartToRest)->UseManualTime()->Iterations(ROUNDS)->Unit(benchmark::kMillisecond);
 
