@@ -142,6 +142,19 @@ QString KeyOf(const CardImageController& picture, const Raster& raster) {
 
 enum class Use { PICTURE, PIECE };
 
+// An image in memory. When the memory drops it, it joins the others dropped meanwhile, which are freed outside the
+// lock: freeing an image may hand pages back to the system, which takes a tenth of a millisecond while every painter
+// waits for the lock.
+struct KeptImage {
+  KeptImage(QImage image, std::vector<QImage>& dropped) : image(std::move(image)), dropped(dropped) {}
+  KeptImage(const KeptImage&) = delete;
+  KeptImage& operator=(const KeptImage&) = delete;
+  ~KeptImage() { dropped.push_back(std::move(image)); }
+
+  QImage image;
+  std::vector<QImage>& dropped;
+};
+
 // The images made last, and those being made.
 struct MadeImages {
   static MadeImages& Get() {
@@ -149,11 +162,14 @@ struct MadeImages {
     return images;
   }
 
-  QCache<QString, QImage>& Kept(Use use) { return use == Use::PIECE ? pieces : pictures; }
+  QCache<QString, KeptImage>& Kept(Use use) { return use == Use::PIECE ? pieces : pictures; }
+  // To be freed once the lock is let go.
+  std::vector<QImage> TakeDropped() { return std::exchange(dropped, {}); }
 
   QMutex mutex;
-  QCache<QString, QImage> pictures{PICTURE_CACHE_BYTES};
-  QCache<QString, QImage> pieces{PIECE_CACHE_BYTES};
+  std::vector<QImage> dropped;  // before the memories, which add to it as they go
+  QCache<QString, KeptImage> pictures{PICTURE_CACHE_BYTES};
+  QCache<QString, KeptImage> pieces{PIECE_CACHE_BYTES};
   std::unordered_map<QString, std::shared_future<QImage>> making;
 };
 
@@ -164,7 +180,7 @@ std::optional<QImage> Made(const QString& key, Use use, const std::function<QIma
   std::promise<QImage> promise;
   {
     QMutexLocker lock(&made.mutex);
-    if (const QImage* known = made.Kept(use).object(key)) return *known;
+    if (const KeptImage* known = made.Kept(use).object(key)) return known->image;
     if (const auto other = made.making.find(key); other != made.making.end()) {
       if (!wait) return std::nullopt;
       const std::shared_future<QImage> image = other->second;
@@ -175,9 +191,11 @@ std::optional<QImage> Made(const QString& key, Use use, const std::function<QIma
   }
   const QImage image = make();
   promise.set_value(image);
+  std::vector<QImage> dropped;  // freed once the lock is let go
   const QMutexLocker lock(&made.mutex);
-  made.Kept(use).insert(key, new QImage(image), image.sizeInBytes());
+  made.Kept(use).insert(key, new KeptImage(image, made.dropped), image.sizeInBytes());
   made.making.erase(key);
+  dropped = made.TakeDropped();
   return image;
 }
 
@@ -342,8 +360,10 @@ void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height,
 
 void CardArt::ForgetPieces() {
   MadeImages& made = MadeImages::Get();
+  std::vector<QImage> dropped;
   const QMutexLocker lock(&made.mutex);
   made.pieces.clear();
+  dropped = made.TakeDropped();
 }
 
 bool CardArt::DrawsSlowly(const QString& key) {
