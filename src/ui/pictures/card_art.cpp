@@ -86,12 +86,15 @@ void PaintShadow(QPainter& painter, const Shadow& shadow) {
   }
 }
 
+struct MadeImages;
+
 // How a picture is turned into pixels.
 struct Raster {
   QSize cardPixels;
   int margin;  // for the shadow
   Shadow shadow;
-  CardArt::Kept kept = CardArt::Kept::IN_MEMORY;
+  CardArt::Kept kept;
+  MadeImages& memory;
 
   QSize ImageSize() const { return cardPixels + 2 * QSize(margin, margin); }
 };
@@ -157,7 +160,8 @@ struct KeptImage {
 
 // The images made last, and those being made.
 struct MadeImages {
-  static MadeImages& Get() {
+  // Those of the screen.
+  static MadeImages& Shown() {
     static MadeImages images;
     return images;
   }
@@ -175,8 +179,8 @@ struct MadeImages {
 
 // Makes the image of a key once, however many threads want it at the same time: one makes it while the others wait
 // for it, or, when they have other work first, go on without it. The images made last are kept in memory.
-std::optional<QImage> Made(const QString& key, Use use, const std::function<QImage()>& make, bool wait = true) {
-  MadeImages& made = MadeImages::Get();
+std::optional<QImage> Made(MadeImages& made, const QString& key, Use use, const std::function<QImage()>& make,
+                           bool wait = true) {
   std::promise<QImage> promise;
   {
     QMutexLocker lock(&made.mutex);
@@ -223,7 +227,7 @@ Part PartOf(const QString& name, QStringView place, const Raster& raster) {
   const QRectF area = PlaceOf(place);
   const QTransform toFace = ToCard(raster);
   const QRect pixels = toFace.mapRect(area).toAlignedRect().adjusted(-REACH, -REACH, REACH, REACH);
-  return {pixels.topLeft(), *Made(place.toString() + u'/' + name + KeyOf(raster), Use::PIECE, [&] {
+  return {pixels.topLeft(), *Made(raster.memory, place.toString() + u'/' + name + KeyOf(raster), Use::PIECE, [&] {
             return Art::PaintedOver(Art::Blank(pixels.size()), [&](QPainter& partPainter) {
               partPainter.setRenderHint(QPainter::Antialiasing);
               partPainter.setTransform(toFace * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
@@ -253,7 +257,7 @@ std::optional<QImage> ImageOf(const CardImageController& picture, const Raster& 
                               bool wait = true) {
   const QString key = KeyOf(picture, raster);
   return Made(
-      key, use,
+      raster.memory, key, use,
       [&] {
         const DrawnCards* disk = raster.kept == CardArt::Kept::ON_DISK ? Disk() : nullptr;
         if (std::optional<QImage> kept = disk != nullptr ? disk->Load(key, raster.ImageSize()) : std::nullopt) {
@@ -341,15 +345,14 @@ QImage Draw(const CardImageController& picture, const Raster& raster) {
   });
 }
 
-}  // namespace
-
-void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height, const Visitor& visit, Kept kept) {
+void WalkIn(MadeImages& memory, const BoardPicture& board, const QRectF& area, CardArt::Height height,
+            const CardArt::Visitor& visit, CardArt::Kept kept) {
   if (ToQt(board.size).isEmpty() || area.isEmpty()) return;
   const double scale = std::min(area.width() / board.size.width, area.height() / board.size.height);
   const QPointF origin = area.center() - QPointF(board.size.width, board.size.height) * scale / 2;
-  const Shadow& shadow = height == Height::LIFTED ? LIFTED_SHADOW : LYING_SHADOW;
+  const Shadow& shadow = height == CardArt::Height::LIFTED ? LIFTED_SHADOW : LYING_SHADOW;
   const int margin = qCeil((shadow.spread + shadow.drop) * scale);
-  const Raster raster{(CARD.size() * scale).toSize(), margin, shadow, kept};
+  const Raster raster{(CARD.size() * scale).toSize(), margin, shadow, kept, memory};
   for (const PlacedImage& placed : board.images) {
     if (!placed.picture.image) continue;
     const QPoint corner = (origin + ToQt(placed.corner) * scale).toPoint() - QPoint(margin, margin);
@@ -358,8 +361,14 @@ void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height,
   }
 }
 
+}  // namespace
+
+void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height, const Visitor& visit, Kept kept) {
+  WalkIn(MadeImages::Shown(), board, area, height, visit, kept);
+}
+
 void CardArt::ForgetPieces() {
-  MadeImages& made = MadeImages::Get();
+  MadeImages& made = MadeImages::Shown();
   std::vector<QImage> dropped;
   const QMutexLocker lock(&made.mutex);
   made.pieces.clear();
@@ -375,9 +384,15 @@ QImage CardArt::Render(const BoardPicture& board, QSize pixels, double share) {
   QRectF area({}, QSizeF(pixels) * share);
   area.moveCenter(QRectF(result.rect()).center());
   QPainter painter(&result);
-  Walk(board, area, Height::LYING, [&](const QString& /*key*/, QPoint corner, const std::function<QImage()>& draw) {
-    painter.drawImage(corner, draw());
-  });
+  // Its size is seldom that of another board, so what it makes is kept only while it draws, and does not push the
+  // screen's images and parts out of memory.
+  MadeImages memory;
+  WalkIn(
+      memory, board, area, Height::LYING,
+      [&](const QString& /*key*/, QPoint corner, const std::function<QImage()>& draw) {
+        painter.drawImage(corner, draw());
+      },
+      Kept::IN_MEMORY);
   return result;
 }
 
