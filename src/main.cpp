@@ -31,6 +31,7 @@ constexpr int EXIT_USAGE = 2;
 // ended.
 constexpr std::chrono::milliseconds START_SETTLED{300};
 constexpr std::chrono::milliseconds THREAD_IDLE{200};
+static_assert(THREAD_IDLE < START_SETTLED, "the start's threads must have ended when its memory is returned");
 
 // Gives back to the system the memory that the start used for a while. Faces drawn later make their parts again.
 void ReturnStartMemory() {
