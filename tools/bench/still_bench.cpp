@@ -183,13 +183,14 @@ void StartToRest(benchmark::State& state) {
   std::vector<double> floor;
   std::vector<double> fresh;
   std::vector<double> used;
+  std::vector<double> floorMB;
   // Each new folder deals another game, with its own faces to draw.
   std::vector<double> freshMB;
   std::vector<double> usedMB;
-  Start floorStart{};
   for ([[maybe_unused]] auto round : state) {
-    floorStart = TimeToRest(*x, BAIZE_FLOOR, {picture}, pictureFolder.path);
+    const Start floorStart = TimeToRest(*x, BAIZE_FLOOR, {picture}, pictureFolder.path);
     floor.push_back(floorStart.seconds);
+    floorMB.push_back(floorStart.residentMB);
     const TemporaryFolder newFolder;
     // The cards kept on disk go with the data folder.
     const Start freshStart =
@@ -207,7 +208,7 @@ void StartToRest(benchmark::State& state) {
   state.counters["settled_ms"] = Median(used) * MS;
   state.counters["new_x"] = Median(fresh) / Median(floor);
   state.counters["settled_x"] = Median(used) / Median(floor);
-  state.counters["floor_MB"] = floorStart.residentMB;
+  state.counters["floor_MB"] = Median(floorMB);
   state.counters["new_table_MB"] = Median(freshMB);
   state.counters["table_MB"] = Median(usedMB);
 }
