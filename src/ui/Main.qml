@@ -31,5 +31,9 @@ Rectangle {
     PanelSlot { panel: App.msgBoxPanel; source: "panels/MessageBox.qml" }
     ServiceSheets {}
 
-    Label { anchors.right: parent.right; text: App.frameRate.text }
+    Loader {
+        anchors.right: parent.right
+        active: App.frameRate.text !== ""
+        sourceComponent: Label { text: App.frameRate.text }
+    }
 }

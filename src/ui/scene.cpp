@@ -26,9 +26,10 @@ Scene::Scene(AppWindow& window, MainController& controller) : window(window) {
   [[maybe_unused]] volatile auto registration = &qml_register_types_Baize;
 
   QGuiApplication::styleHints()->setStartDragDistance(MainController::DragThreshold());
-  // A text is laid out once before it gets the font that it names, so that font is the default too: else one of the
-  // system's fonts would be loaded for nothing.
-  QGuiApplication::setFont(QFont(SCREENS_FONT));
+  // A text is laid out once before it gets the font that it names, so the default is a face that the screens show
+  // anyway: the toolbars' labels. Else another would be loaded for nothing, one of the system's fonts or, at a table, a
+  // face that it shows nowhere. Every text names its own weight.
+  QGuiApplication::setFont(QFont(SCREENS_FONT, -1, QFont::Medium));
   // The first frame need not wait for the icon.
   const auto setIcon = [&window] { window.setIcon(QPixmap::fromImage(Art::Render("icons/app", ICON_SIZE))); };
   QObject::connect(&window, &QQuickWindow::frameSwapped, &engine, setIcon,

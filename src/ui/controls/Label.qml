@@ -6,6 +6,7 @@ Text {
     color: Theme.text
     font.family: Theme.font
     font.pixelSize: Theme.bodySize
+    font.weight: Font.Normal
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     verticalAlignment: Text.AlignVCenter

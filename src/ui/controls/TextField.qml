@@ -17,7 +17,7 @@ T.TextField {
     selectionColor: Theme.accent
     selectedTextColor: Theme.inkOnAccent
     selectByMouse: true
-    font { family: Theme.font; pixelSize: Theme.bodySize }
+    font { family: Theme.font; pixelSize: Theme.bodySize; weight: Font.Normal }
 
     // It does not blink, so that a still screen draws no frame.
     cursorDelegate: Rectangle { width: 2; color: Theme.accent; visible: field.activeFocus }

@@ -41,7 +41,12 @@ Item {
             : button.pressed ? Theme.pressed : Theme.raised
     }
 
-    FontMetrics { id: metrics; font { family: label.font.family; pixelSize: Theme.smallSize; weight: Font.Medium } }
+    // Given whole, so that the sizes above are never worked out in another face of the font, which would be loaded for
+    // nothing.
+    FontMetrics {
+        id: metrics
+        font: Qt.font({ family: label.font.family, pixelSize: Theme.smallSize, weight: Font.Medium })
+    }
 
     Icon {
         id: icon

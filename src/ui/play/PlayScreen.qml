@@ -19,11 +19,13 @@ Item {
         height: vertical ? screen.height : implicitHeight
     }
 
-    ScoreBar {
+    // Made only while it is shown: its texts would load two more faces of the font for a start that shows none of them.
+    Loader {
         id: scoreBar
         x: screen.landscape ? toolbar.width : 0
         width: screen.width - x
-        visible: screen.play.liveTime
+        active: screen.play.liveTime
+        sourceComponent: ScoreBar {}
     }
 
     MouseArea {
@@ -37,7 +39,7 @@ Item {
 
         objectName: "gameArea"
         x: screen.landscape ? toolbar.width + 10 : 0
-        y: screen.play.liveTime ? scoreBar.height : 0
+        y: scoreBar.active ? scoreBar.height : 0
         width: screen.width - x
         height: (screen.landscape ? screen.height : toolbar.y) - y
         // Later, so that the board is rebuilt once, when both sides are known.
