@@ -1,5 +1,6 @@
 #include "ui/app_window.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 
 #include "core/storage.h"
@@ -29,6 +30,14 @@ AppWindow::AppWindow(std::optional<QSize> size) {
 
 bool AppWindow::event(QEvent* event) {
   if (event->type() == QEvent::Resize) emit resized();
+  // A window that Qt closes is torn down at once, before the scene has let go of its pictures, and so can draw no
+  // frame to drop the textures made of them. Closed by the window manager, the program ends as it does on a signal:
+  // the window lives on until the scene is gone.
+  if (event->type() == QEvent::Close) {
+    event->ignore();
+    QCoreApplication::exit();
+    return true;
+  }
   if (!event->isInputEvent()) return QQuickWindow::event(event);
   const Storage::Transaction transaction;
   if (!IsBackKey(*event)) return QQuickWindow::event(event);

@@ -6,7 +6,7 @@ import time
 import unittest
 from pathlib import Path
 
-from real_program import PATIENCE_SECONDS, PROGRAM, STOCK, RealProgram
+from real_program import PATIENCE_SECONDS, PROGRAM, STOCK, RealProgram, ask_to_close
 
 
 class ProgramTest(RealProgram):
@@ -32,15 +32,26 @@ class ProgramTest(RealProgram):
         self.turn_stock_to(2)
         self.assertEqual(self.stored("StartSeed"), seed)
 
-    def test_a_signal_stores_the_clock_and_exits_cleanly(self):
-        for position, number in enumerate([signal.SIGTERM, signal.SIGINT], start=1):
-            process = self.start("klondike")
-            self.turn_stock_to(position)
-            at_the_move = int(self.stored("SessTime"))
-            time.sleep(0.1)
-            process.send_signal(number)
-            self.assertEqual(process.wait(PATIENCE_SECONDS), 0)
-            self.assertGreaterEqual(int(self.stored("SessTime")), at_the_move + 100)
+    def test_every_way_out_stores_the_clock_and_exits_cleanly(self):
+        # Under the leak checker a way out that leaves memory behind ends with a failing status.
+        ways_out = {
+            "SIGTERM": lambda process: process.send_signal(signal.SIGTERM),
+            "SIGINT": lambda process: process.send_signal(signal.SIGINT),
+            "the window manager's close": lambda process: ask_to_close(self.window),
+            # The first leaves the game for the list, the second quits.
+            "the back key twice": lambda process: subprocess.run(
+                ["xdotool", "key", "--delay", "500", "Escape", "Escape"], check=True
+            ),
+        }
+        for position, (way, leave) in enumerate(ways_out.items(), start=1):
+            with self.subTest(way):
+                process = self.start("klondike")
+                self.turn_stock_to(position)
+                at_the_move = int(self.stored("SessTime"))
+                time.sleep(0.1)
+                leave(process)
+                self.assertEqual(process.wait(PATIENCE_SECONDS), 0)
+                self.assertGreaterEqual(int(self.stored("SessTime")), at_the_move + 100)
 
     def test_bad_input_gets_one_line_and_changes_nothing(self):
         self.assert_refused(["--fast"], "unknown option --fast")

@@ -1,6 +1,7 @@
 """The base of the tests that start the real program, named by the first argument, on a real display."""
 
 import contextlib
+import ctypes
 import os
 import sqlite3
 import subprocess
@@ -14,6 +15,44 @@ PROGRAM = sys.argv.pop(1)
 PATIENCE_SECONDS = 30
 # Where Klondike's stock lies in a window of 1280 by 800.
 STOCK = (240, 130)
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("message", _ClientMessage), ("size", ctypes.c_long * 24)]
+
+
+def ask_to_close(window):
+    """Asks the window to close as a window manager does, with WM_DELETE_WINDOW, which xdotool cannot send."""
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Event)]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x.XOpenDisplay(None)
+    event = _Event()
+    client_message = 33
+    event.message.type = client_message
+    event.message.window = int(window)
+    event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", False)
+    event.message.format = 32
+    event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+    x.XSendEvent(display, int(window), False, 0, ctypes.byref(event))
+    x.XCloseDisplay(display)
 
 
 class RealProgram(unittest.TestCase):
