@@ -19,6 +19,8 @@
 #include "platform/desktop/qt/frame_driver.h"
 #include "platform/desktop/sqlite/embedded_services.h"
 #include "platform/desktop/sqlite/sqlite_preferences.h"
+#include "platform/log.h"
+#include "platform/private_files.h"
 #include "ui/app_window.h"
 #include "ui/pictures/card_art.h"
 #include "ui/scene.h"
@@ -61,12 +63,21 @@ void EndIdleThreads() { QThreadPool::globalInstance()->setExpiryTimeout(static_c
 // read: most of ours only ever read a few.
 void KeepStoreCachesSmall() { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); }
 
+// Several installations may share a services folder, so one that other users may change is theirs as much as ours:
+// it is used as it is, and the player is told. A path that cannot be a folder is told at once.
+void PrepareServicesFolder(const std::filesystem::path& folder) {
+  if (MakePrivateFolder(folder) != FolderKeeper::PLAYER) {
+    Log("Other users may change " + folder.string() + ": the accounts and cloud records there are shared with them");
+  }
+}
+
 int Play(const CommandLine& line, char* programName) {
   KeepLargePicturesApart();
   EndIdleThreads();
   KeepStoreCachesSmall();
   const DesktopApplication application(programName);
   const DataFolder dataFolder(line.dataDir.value_or(DataFolder::DefaultPath()));
+  if (line.servicesDir) PrepareServicesFolder(*line.servicesDir);
 
   SystemClock clock;
   SqlitePreferences preferences(dataFolder.path / "preferences.db");

@@ -60,6 +60,20 @@ class ProgramTest(RealProgram):
         self.assert_refused([], "display", DISPLAY="")
         self.assertFalse(self.data.exists())
 
+    def test_a_folder_that_is_not_one_or_that_others_may_change_is_refused_and_left_as_it_was(self):
+        program = self.home / "program"
+        program.write_bytes(b"#!/bin/sh\n")
+        program.chmod(0o755)
+        sticky = self.home / "sticky"
+        sticky.mkdir()
+        sticky.chmod(0o1777)
+        before = {path: path.stat() for path in (program, sticky)}
+        self.assert_refused(["--data-dir", str(program)], f"{program} is not a folder")
+        self.assert_refused(["--services-dir", str(program)], f"{program} is not a folder")
+        self.assert_refused(["--data-dir", str(sticky)], f"other users may write to {sticky}")
+        self.assertEqual({path: path.stat() for path in before}, before)
+        self.assertEqual(list(sticky.iterdir()), [])
+
     def test_a_name_that_is_no_game_is_named_and_the_list_opens(self):
         process = self.start("klondyke", stderr=subprocess.PIPE, text=True)
         process.kill()

@@ -153,9 +153,10 @@ TEST_F(SqlitePreferencesTest, OnlyTheOwnerMayReadTheFolderAndTheFiles) {
   const std::filesystem::path made = folder.path / "made" / "data";
   MakePrivateFolder(made);
   EXPECT_EQ(rights(made), owner_all);
+  // One that is there keeps its rights: the files in it are the player's alone all the same.
   std::filesystem::permissions(made, owner_all | group_read | group_exec | others_read | others_exec);
   MakePrivateFolder(made);
-  EXPECT_EQ(rights(made), owner_all);
+  EXPECT_EQ(rights(made), owner_all | group_read | group_exec | others_read | others_exec);
 
   std::ofstream(file.string() + "-wal").put('\0');
   std::filesystem::permissions(file.string() + "-wal", owner_read | owner_write | group_read | others_read);

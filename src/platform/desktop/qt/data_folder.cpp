@@ -16,10 +16,21 @@ std::filesystem::path DataFolder::DefaultPath() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filesystemPath() / "baize";
 }
 
+// As a database server does with its data folder, it starts in none that another user could change: there they
+// could read, swap or remove the player's files, or lead the program's writes elsewhere through a link. It is left as
+// it is, and the player is told why.
 void DataFolder::MakeWritable(const std::filesystem::path& folder) {
   std::error_code error;
   try {
-    MakePrivateFolder(folder);
+    switch (MakePrivateFolder(folder)) {
+      case FolderKeeper::PLAYER:
+        break;
+      case FolderKeeper::ANOTHER_USER:
+        throw std::runtime_error(folder.string() + " belongs to another user; the data folder must be your own");
+      case FolderKeeper::OTHERS_TOO:
+        throw std::runtime_error("other users may write to " + folder.string() +
+                                 "; the data folder must be one that only you can change");
+    }
   } catch (const std::system_error& failure) {
     error = failure.code();
   }

@@ -9,7 +9,8 @@ class DataFolder {
  public:
   static std::filesystem::path DefaultPath();
 
-  // Makes a folder that is missing. Throws when it cannot be written, or another copy holds it.
+  // Makes a folder that is missing. Throws when it is not a folder, cannot be written, may be changed by another user,
+  // or another copy holds it.
   explicit DataFolder(std::filesystem::path folder);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;

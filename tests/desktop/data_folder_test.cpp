@@ -1,0 +1,125 @@
+#include "platform/desktop/qt/data_folder.h"
+
+#include <gmock/gmock.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "support/temporary_folder.h"
+#include "support/unchanged_path.h"
+
+namespace baize {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t ANOTHER_USER = 65534;
+
+mode_t RightsOf(const fs::path& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+void MakeFile(const fs::path& path, mode_t rights) {
+  std::ofstream(path) << "not ours";
+  chmod(path.c_str(), rights);
+}
+
+void MakeFolder(const fs::path& path, mode_t rights) {
+  mkdir(path.c_str(), rights);
+  chmod(path.c_str(), rights);
+}
+
+struct Refusal {
+  const char* given;
+  bool needsRoot;
+  std::function<void(const fs::path&)> make;
+  const char* complaint;
+};
+
+TEST(DataFolderTest, RefusesAPathThatIsNotAFolderOrThatOthersMayChangeAndLeavesItAsItWas) {
+  const std::vector<Refusal> refusals{
+      {"a device", true, [](const fs::path& at) { mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 3)); },
+       "is not a folder"},
+      {"a file", false, [](const fs::path& at) { MakeFile(at, 0644); }, "is not a folder"},
+      {"a program", false, [](const fs::path& at) { MakeFile(at, 0755); }, "is not a folder"},
+      {"a FIFO", false, [](const fs::path& at) { mkfifo(at.c_str(), 0644); }, "is not a folder"},
+      {"a link to a file", false,
+       [](const fs::path& at) {
+         MakeFile(at.string() + ".target", 0644);
+         fs::create_symlink(at.filename().string() + ".target", at);
+       },
+       "is not a folder"},
+      {"a folder that all may write to", false, [](const fs::path& at) { MakeFolder(at, 0777); },
+       "other users may write to"},
+      {"a folder that a group of others may write to", true,
+       [](const fs::path& at) {
+         MakeFolder(at, 0770);
+         chown(at.c_str(), geteuid(), ANOTHER_USER);
+       },
+       "other users may write to"},
+      {"a sticky folder that all may write to", false, [](const fs::path& at) { MakeFolder(at, 01777); },
+       "other users may write to"},
+      {"a link to a folder that all may write to", false,
+       [](const fs::path& at) {
+         MakeFolder(at.string() + ".target", 01777);
+         fs::create_symlink(at.filename().string() + ".target", at);
+       },
+       "other users may write to"},
+      {"a folder of another user", true,
+       [](const fs::path& at) {
+         MakeFolder(at, 0700);
+         chown(at.c_str(), ANOTHER_USER, ANOTHER_USER);
+       },
+       "belongs to another user"},
+  };
+  const TemporaryFolder folder;
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.given);
+    if (refusal.needsRoot && geteuid() != 0) continue;
+    const fs::path given = folder.path / "given";
+    refusal.make(given);
+    const UnchangedPath unchanged(given);
+    EXPECT_THAT([&given] { const DataFolder data(given); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(refusal.complaint)));
+    EXPECT_TRUE(unchanged.Holds());
+    EXPECT_FALSE(fs::exists(given / "preferences.db"));
+    for (const auto& entry : fs::directory_iterator(folder.path)) fs::remove_all(entry.path());
+  }
+}
+
+TEST(DataFolderTest, MakesWhatIsMissingForThePlayerAloneWhateverTheUmaskAndKeepsTheRightsOfAFolderThatIsThere) {
+  const TemporaryFolder folder;
+  const mode_t usual = umask(0);
+  const fs::path made = folder.path / "above" / "baize";
+  const DataFolder data(made);
+  umask(usual);
+  EXPECT_EQ(RightsOf(folder.path / "above"), 0700);
+  EXPECT_EQ(RightsOf(made), 0700);
+
+  // The player's own, which others may look into but not change, and one that only the player's own group may change,
+  // as the usual umask 002 makes them where each user has a group of that name.
+  const std::string player = getpwuid(geteuid())->pw_name;
+  const group* playersGroup = getgrgid(getegid());
+  const bool hasOwnGroup =
+      playersGroup != nullptr && player == playersGroup->gr_name && *playersGroup->gr_mem == nullptr;
+  for (const mode_t rights : {0755, 0775}) {
+    if (rights == 0775 && !hasOwnGroup) continue;
+    const fs::path own = folder.path / ("own" + std::to_string(rights));
+    MakeFolder(own, rights);
+    const UnchangedPath unchanged(own);
+    EXPECT_NO_THROW(const DataFolder ownData(own)) << std::oct << rights;
+    EXPECT_TRUE(unchanged.Holds());
+  }
+}
+
+}  // namespace
+}  // namespace baize
