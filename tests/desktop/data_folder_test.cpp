@@ -8,35 +8,16 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 
+#include "support/paths_of_others.h"
 #include "support/temporary_folder.h"
-#include "support/unchanged_path.h"
 
 namespace baize {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t ANOTHER_USER = 65534;
-
-mode_t RightsOf(const fs::path& path) {
-  struct stat status {};
-  stat(path.c_str(), &status);
-  return status.st_mode & 07777;
-}
-
-void MakeFile(const fs::path& path, mode_t rights) {
-  std::ofstream(path) << "not ours";
-  chmod(path.c_str(), rights);
-}
-
-void MakeFolder(const fs::path& path, mode_t rights) {
-  mkdir(path.c_str(), rights);
-  chmod(path.c_str(), rights);
-}
 
 struct Refusal {
   const char* given;

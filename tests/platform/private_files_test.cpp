@@ -5,36 +5,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <functional>
 
+#include "support/paths_of_others.h"
 #include "support/temporary_folder.h"
-#include "support/unchanged_path.h"
 
 namespace baize {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t ANOTHER_USER = 65534;
-
-mode_t RightsOf(const fs::path& path) {
-  struct stat status {};
-  stat(path.c_str(), &status);
-  return status.st_mode & 07777;
-}
-
-void MakeFile(const fs::path& path, mode_t rights) {
-  std::ofstream(path) << "not ours";
-  chmod(path.c_str(), rights);
-}
-
 class PrivateFilesTest : public testing::Test {
  protected:
   fs::path Folder(mode_t rights) {
     const fs::path made = folder.path / ("folder" + std::to_string(++folders));
-    mkdir(made.c_str(), rights);
-    chmod(made.c_str(), rights);
+    MakeFolder(made, rights);
     return made;
   }
 

@@ -1,12 +1,36 @@
-// The kind, rights, owner and times of a path, and of what a link there leads to, to show that nothing touched them.
+// Paths that are not the program's to change, laid out with the rights that a test needs, and a record of them that
+// shows whether anything touched them.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <tuple>
 
 namespace baize {
+
+// One that no test runs as.
+constexpr uid_t ANOTHER_USER = 65534;
+
+inline mode_t RightsOf(const std::filesystem::path& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+// Exactly those rights, whatever the umask.
+inline void MakeFile(const std::filesystem::path& path, mode_t rights) {
+  std::ofstream(path) << "not ours";
+  chmod(path.c_str(), rights);
+}
+
+inline void MakeFolder(const std::filesystem::path& path, mode_t rights) {
+  mkdir(path.c_str(), rights);
+  chmod(path.c_str(), rights);
+}
+
+// The kind, rights, owner and times of a path, and of what a link there leads to.
 
 class UnchangedPath {
  public:
