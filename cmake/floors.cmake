@@ -2,7 +2,7 @@
 # One library a floor. It links only what lies under it, so a call upward does not link.
 function(baize_floor name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES})
+  baize_glob(sources RECURSE ${ARG_SOURCES})
   add_library(baize_${name} STATIC ${sources})
   target_link_libraries(baize_${name} PUBLIC ${ARG_LINKS})
 endfunction()
@@ -11,7 +11,7 @@ endfunction()
 # The program <name>_tests. CTest runs it as that many processes side by side.
 function(baize_tests name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LINKS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES})
+  baize_glob(sources RECURSE ${ARG_SOURCES})
   add_executable(${name}_tests ${sources})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name}_tests PRIVATE BAIZE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

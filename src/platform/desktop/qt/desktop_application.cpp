@@ -55,6 +55,8 @@ DesktopApplication::DesktopApplication(char* programName) : arguments{programNam
   ChooseBackend();
   QGuiApplication::setApplicationName("baize");
   QGuiApplication::setApplicationDisplayName(QString::fromStdString(std::string(build_settings::PRODUCT_NAME)));
+  // Names the menu entry that the window belongs to, which a desktop on Wayland reads.
+  QGuiApplication::setDesktopFileName(QString::fromStdString(std::string(build_settings::STORE_ID)));
   usualHandler = qInstallMessageHandler(ExitWithoutDisplay);
   application.emplace(argumentCount, arguments);
   qInstallMessageHandler(LogUnlessAboutAudio);

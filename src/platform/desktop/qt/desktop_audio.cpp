@@ -27,9 +27,9 @@ std::optional<float> ReadLength(std::string_view clip) {
   return static_cast<float>(file.size() - HEADER_SIZE) / static_cast<float>(byteRate);
 }
 
-// The module lies where it is installed, beside the program's own folder.
+// The module's place is known from the program's own folder.
 std::unique_ptr<SoundPlayer> LoadPlayer() {
-  QLibrary module(QCoreApplication::applicationDirPath() + "/../" BAIZE_SOUND_MODULE);
+  QLibrary module(QCoreApplication::applicationDirPath() + "/" BAIZE_SOUND_MODULE);
   const auto make = reinterpret_cast<MakeSoundPlayer>(module.resolve(MAKE_SOUND_PLAYER));
   if (make == nullptr) {
     Log("No sound: " + module.errorString().toStdString());
