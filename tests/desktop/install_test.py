@@ -36,7 +36,10 @@ class InstallTest(unittest.TestCase):
         self.prefix = self.folder / "prefix"
 
     def install(self):
-        subprocess.run(["cmake", "--install", BUILD, "--prefix", self.prefix], check=True, capture_output=True)
+        # With a umask that would leave every folder writable by all.
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", self.prefix], check=True, capture_output=True, umask=0)
+        for folder in [path for path in self.prefix.rglob("*") if path.is_dir()]:
+            self.assertEqual(folder.stat().st_mode & 0o777, 0o755, folder)
         return {str(path.relative_to(self.prefix)) for path in self.prefix.rglob("*") if not path.is_dir()}
 
     def test_the_install_lays_out_the_program_its_module_and_its_descriptions(self):
