@@ -36,8 +36,11 @@ class InstallTest(unittest.TestCase):
         self.prefix = self.folder / "prefix"
 
     def install(self):
-        # With a umask that would leave every folder writable by all.
-        subprocess.run(["cmake", "--install", BUILD, "--prefix", self.prefix], check=True, capture_output=True, umask=0)
+        # Everything is in the one component, and naming it leaves the list of the last real install alone. With a
+        # umask that would leave every folder writable by all.
+        install = ["cmake", "--install", BUILD, "--component", "Unspecified", "--prefix", self.prefix]
+        subprocess.run(install, check=True, capture_output=True, umask=0)
+        (BUILD / "install_manifest_Unspecified.txt").unlink()
         for folder in [path for path in self.prefix.rglob("*") if path.is_dir()]:
             self.assertEqual(folder.stat().st_mode & 0o777, 0o755, folder)
         return {str(path.relative_to(self.prefix)) for path in self.prefix.rglob("*") if not path.is_dir()}
