@@ -101,8 +101,8 @@ class InstallTest(unittest.TestCase):
                     time.sleep(0.05)
             finally:
                 process.kill()
-        self.assertEqual(Path(os.path.normpath(opened)), self.prefix / cached(BUILD, "CMAKE_INSTALL_LIBDIR") /
-                         "baize" / "libbaize-sound.so")
+        module = self.prefix / cached(BUILD, "CMAKE_INSTALL_LIBDIR") / "baize" / "libbaize-sound.so"
+        self.assertEqual(Path(os.path.normpath(opened)), module)
 
     def opened_sound_module(self):
         for log in self.folder.glob("loaded.*"):
