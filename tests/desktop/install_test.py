@@ -50,16 +50,18 @@ class InstallTest(unittest.TestCase):
         # Left empty, the data folder is the shared one.
         datadir = cached(BUILD, "CMAKE_INSTALL_DATADIR") or cached(BUILD, "CMAKE_INSTALL_DATAROOTDIR")
         app_id = ElementTree.parse(next((BUILD / "src").glob("*.metainfo.xml"))).getroot().findtext("id")
-        self.assertEqual(
-            self.install(),
-            {
-                f"{bindir}/baize",
-                f"{libdir}/baize/libbaize-sound.so",
-                f"{datadir}/applications/{app_id}.desktop",
-                f"{datadir}/metainfo/{app_id}.metainfo.xml",
-                f"{datadir}/icons/hicolor/scalable/apps/baize.svg",
-            },
-        )
+        installed = self.install()
+        expected = {
+            f"{bindir}/baize",
+            f"{libdir}/baize/libbaize-sound.so",
+            f"{datadir}/applications/{app_id}.desktop",
+            f"{datadir}/metainfo/{app_id}.metainfo.xml",
+            f"{datadir}/icons/hicolor/scalable/apps/baize.svg",
+        }
+        self.assertLessEqual(expected, installed)
+        # Beside them only the manual; no developers' tool, test or build file.
+        mandir = cached(BUILD, "CMAKE_INSTALL_MANDIR") or f"{cached(BUILD, 'CMAKE_INSTALL_DATAROOTDIR')}/man"
+        self.assertEqual({path for path in installed - expected if not path.startswith(f"{mandir}/")}, set())
         metainfo = ElementTree.parse(self.prefix / datadir / "metainfo" / f"{app_id}.metainfo.xml").getroot()
         self.assertEqual(metainfo.findtext("launchable"), f"{app_id}.desktop")
         self.assertEqual(metainfo.find("releases/release").get("version"), cached(BUILD, "CMAKE_PROJECT_VERSION"))
