@@ -6,7 +6,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/private_files.h"
 #include "small_disk.h"
@@ -120,6 +125,117 @@ TEST_F(SqlitePreferencesTest, OpeningWritesNothingAndADamageFoundLaterIsSetAside
   EXPECT_EQ(preferences.Get("key0"), Value());
 }
 
+TEST_F(SqlitePreferencesTest, ADamagedPageFoundLaterCostsOnlyItsRowsThoughAnotherProgramFoldedTheLog) {
+  constexpr int POSITIONS = 300;
+  const auto position = [](int i) { return "position " + std::to_string(i) + ": " + std::string(300, 'p'); };
+  {
+    SqlitePreferences preferences(file);
+    preferences.Set("CurrSeq", int64_t{POSITIONS});
+    for (int i = 0; i < POSITIONS; ++i) preferences.Set("S" + std::to_string(i), position(i));
+    preferences.Save();
+  }
+  // The page that holds a position half-way along the table is overwritten.
+  std::string bytes;
+  {
+    std::ifstream read(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(read), {});
+  }
+  constexpr size_t PAGE = 4096;
+  const size_t page = bytes.find("position 150:") / PAGE * PAGE;
+  ASSERT_GT(page, 0U);
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(static_cast<std::streamoff>(page))
+      << std::string(PAGE, '!');
+  {
+    SqlitePreferences preferences(file);
+    preferences.BeginUpkeep();
+  }
+  // Another program opens it and closes it again, folding and removing the log that told of the damage.
+  SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version");
+  ASSERT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+
+  const auto start = std::chrono::steady_clock::now();
+  SqlitePreferences preferences(file);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(IsAside());
+  EXPECT_FALSE(std::filesystem::exists(file.string() + "-damaged"));
+  EXPECT_EQ(preferences.Get("CurrSeq"), Value(int64_t{POSITIONS}));
+  int kept = 0;
+  for (int i = 0; i < POSITIONS; ++i) {
+    const Value stored = preferences.Get("S" + std::to_string(i));
+    if (stored == Value(position(i))) ++kept;
+    // A row is carried over as it was, or not at all.
+    EXPECT_TRUE(stored == Value() || stored == Value(position(i))) << i;
+  }
+  EXPECT_EQ(preferences.Get("S150"), Value());
+  EXPECT_GE(kept, POSITIONS - 20);
+}
+
+TEST_F(SqlitePreferencesTest, AFileThatAFirstStartLeftWithoutItsTableIsANewStore) {
+  const std::vector<std::pair<const char*, std::function<void()>>> leftovers{
+      {"an empty file", [this] { std::ofstream(file).flush(); }},
+      {"a header and no table",
+       [this] {
+         SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+             .exec("PRAGMA journal_mode = WAL");
+       }},
+      {"a header, an empty log and no table",
+       [this] {
+         SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+             .exec("PRAGMA journal_mode = WAL");
+         std::ofstream(file.string() + "-wal").flush();
+       }},
+  };
+  for (const auto& [left, make] : leftovers) {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    make();
+    {
+      SqlitePreferences preferences(file);
+      preferences.BeginUpkeep();
+      EXPECT_EQ(preferences.Get("a"), Value()) << left;
+      preferences.Set("a", "1");
+      preferences.Save();
+    }
+    EXPECT_EQ(Stored("a"), Value("1")) << left;
+    EXPECT_FALSE(IsAside()) << left;
+  }
+}
+
+TEST_F(SqlitePreferencesTest, AFileOfAnEarlierVersionIsBroughtUpToDateAndOneOfALaterVersionKeepsIt) {
+  const auto version = [this] {
+    return SQLite::Database(file.string(), SQLite::OPEN_READONLY).execAndGet("PRAGMA user_version").getInt();
+  };
+  // As the builds before versions were kept made it.
+  {
+    SQLite::Database made(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    made.exec(
+        "PRAGMA journal_mode = WAL; CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO preferences VALUES('CurrSeq', 12), ('S0', 'positions')");
+  }
+  EXPECT_EQ(Stored("CurrSeq"), Value(int64_t{12}));
+  EXPECT_EQ(Stored("S0"), Value("positions"));
+  EXPECT_EQ(version(), 1);
+
+  SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 7; CREATE TABLE later(x)");
+  {
+    SqlitePreferences preferences(file);
+    EXPECT_EQ(preferences.Get("CurrSeq"), Value(int64_t{12}));
+    preferences.Set("CurrSeq", int64_t{13});
+    preferences.Save();
+  }
+  EXPECT_EQ(Stored("CurrSeq"), Value(int64_t{13}));
+  EXPECT_EQ(version(), 7);
+  EXPECT_FALSE(IsAside());
+
+  // A new file begins at the last version.
+  std::filesystem::remove(file);
+  {
+    SqlitePreferences preferences(file);
+    preferences.Set("a", "1");
+    preferences.Save();
+  }
+  EXPECT_EQ(version(), 1);
+}
+
 TEST_F(SqlitePreferencesTest, UnderCommitsWithoutAPauseTheLogIsFoldedAndBegunAnew) {
   // The two numbers that a log begins with anew, from its header.
   const auto beginning = [this] {
@@ -206,6 +322,52 @@ TEST_F(SqlitePreferencesTest, OnAFullDiskTheCacheMakesWayAndWhatStillCannotBeWri
   preferences.Save();
   EXPECT_EQ(Stored("move"), Value("2"));
   EXPECT_TRUE(Stored("game") == Value(game));
+}
+
+TEST_F(SqlitePreferencesTest, WhenRoomReturnsTheLogIsFoldedAndTheMovesStoredAgain) {
+  // What the file itself holds, without its log; a fold that stopped half-way leaves it unreadable alone.
+  const auto folded = [this](const char* key) {
+    try {
+      SQLite::Database main("file:" + file.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+      SQLite::Statement select(main, "SELECT value FROM preferences WHERE key = ?");
+      select.bind(1, key);
+      return select.executeStep() ? select.getColumn(0).getString() : std::string();
+    } catch (const SQLite::Exception&) {
+      return std::string();
+    }
+  };
+  SmallDisk disk;
+  SqlitePreferences preferences(file);
+  int told = 0;
+  preferences.onWriteFailed = [&told] { ++told; };
+  preferences.BeginUpkeep();
+  const auto play = [&preferences](int move) {
+    preferences.Set("S0", std::string(5'000 + 100 * (move % 50), 'p'));
+    preferences.Set("CurrSeq", std::to_string(move));
+    preferences.Save();
+  };
+  int move = 0;
+  for (; move < 20; ++move) play(move);
+  // A disk wholly full: the moves wait.
+  disk.room = 0;
+  preferences.Set("S1", std::string(200'000, 'g'));
+  play(move++);
+  preferences.Set("S1", {});
+  for (const int end = move + 5; move < end; ++move) play(move);
+  EXPECT_EQ(told, 1);
+  // Room for the fold to grow the file, but not for a log that goes on growing: every move is stored.
+  disk.room = 100'000;
+  preferences.Save();
+  const int last = move + 150;
+  for (; move <= last; ++move) play(move);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(Stored("CurrSeq"), Value(std::to_string(last)));
+  // And the pause after them folds the log.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (folded("CurrSeq") != std::to_string(last) && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(folded("CurrSeq"), std::to_string(last));
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <array>
+#include <string>
 #include <utility>
 
+#include "platform/desktop/sqlite/schema_version.h"
 #include "platform/log.h"
 #include "platform/private_files.h"
 
@@ -14,9 +17,12 @@ namespace {
 constexpr Millis RETRY_TIME{10};
 constexpr int LAST_WORDS_TIMEOUT_MS = 500;
 
-// Times are Unix milliseconds. Tokens are kept only as their digests.
-constexpr const char* SCHEMA = R"(
-  PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -256;
+constexpr const char* SETTINGS = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -256";
+
+// Step i takes the file from version i to i + 1; a new column or table is a new step at the end, never a change to an
+// old one. Times are Unix milliseconds. Tokens are kept only as their digests. The first step finds the tables already
+// in a file made before versions were kept.
+constexpr std::array<const char*, 1> SCHEMA_STEPS{R"(
   CREATE TABLE IF NOT EXISTS accounts(
     user_id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE,
     salt TEXT NOT NULL, iterations INTEGER NOT NULL, password_hash TEXT NOT NULL);
@@ -36,14 +42,18 @@ constexpr const char* SCHEMA = R"(
     time INTEGER NOT NULL, app_token TEXT NOT NULL, environment TEXT NOT NULL, event_token TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS crash_reports(time INTEGER NOT NULL, message TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS remote_values(key TEXT PRIMARY KEY, value);
-)";
+)"};
 
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file, int busyTimeoutMs) {
   MakePrivateFolder(std::filesystem::absolute(file).parent_path());
   MakePrivateFile(file);
   auto database =
       std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
-  database->exec(SCHEMA);
+  database->exec(SETTINGS);
+  if (Migrate(*database, SCHEMA_STEPS) == SchemaAge::LATER) {
+    Log(file.string() + " was written by a later version of the program (its version " +
+        std::to_string(SchemaVersion(*database)) + "); it is used as it is, and keeps its version");
+  }
   return database;
 }
 

@@ -5,19 +5,18 @@
 #include <sys/statvfs.h>
 
 #include <algorithm>
-#include <atomic>
+#include <array>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
-#include <vector>
 
 #include "platform/desktop/sqlite/gathered_log.h"
+#include "platform/desktop/sqlite/preferences_repair.h"
+#include "platform/desktop/sqlite/preferences_upkeep.h"
+#include "platform/desktop/sqlite/schema_version.h"
 #include "platform/log.h"
 #include "platform/private_files.h"
 
@@ -27,42 +26,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int BUSY_TIMEOUT_MS = 250;
-// A log this long, in pages, is due to be folded.
-constexpr int FOLD_FRAMES = 500;
-// While commits follow each other without a pause the log never begins anew, however wholly it is folded: the next
-// commit comes first, and the log grows on. Once it is this long, the next fold ends holding the commits back until
-// it has folded the last of the log and begun it anew.
-constexpr int LONGEST_LOG_FRAMES = 1500;
-// A pause in the commits this long is one in which the log is folded.
-constexpr std::chrono::milliseconds IDLE_TIME{1000};
-constexpr std::chrono::milliseconds RETRY_TIME{20};
 // What a cache must leave free on the disk, so that the game's own writes find room.
 constexpr uint64_t ROOM_BEYOND_CACHE = uint64_t{2} << 20;
+// How long a commit that found no room waits for the log to begin anew, which frees the room that it took.
+constexpr std::chrono::milliseconds PATIENCE_FOR_ROOM{250};
 
-// The result code without the detail that extended codes add.
-int PrimaryCode(const SQLite::Exception& error) { return error.getErrorCode() & 0xff; }
-
-bool IsDamage(const SQLite::Exception& error) {
-  // A lock, a missing right or a full disk says nothing about what the file holds.
-  const int code = PrimaryCode(error);
-  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-}
-
-bool IsFull(const SQLite::Exception& error, int systemError) {
-  const int code = PrimaryCode(error);
-  return code == SQLITE_FULL || (code == SQLITE_IOERR && systemError == ENOSPC);
-}
-
-fs::path MoveAside(const fs::path& file) {
-  std::string aside = file.string() + ".damaged";
-  for (int number = 2; fs::exists(aside); ++number) aside = file.string() + ".damaged" + std::to_string(number);
-  for (const char* suffix : {"-wal", "-shm", ""}) {
-    if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
-  }
-  return aside;
-}
-
-bool IsSound(SQLite::Database& database) { return database.execAndGet("PRAGMA quick_check(1)").getString() == "ok"; }
+// Each step takes the file from the version of its place to the next. A file made before versions were kept has its
+// table already, or none at all.
+constexpr std::array<const char*, 1> SCHEMA_STEPS{
+    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)"};
 
 // A new file is put into the log's mode with its first change, so that opening it writes nothing.
 void UseLog(SQLite::Database& database) {
@@ -114,48 +86,18 @@ void Rebuild(SQLite::Database& database, const fs::path& file) {
       std::to_string(rows) + " keys");
 }
 
+// A file of today's version is only read: opening it writes nothing.
+void BringUpToDate(SQLite::Database& database, const fs::path& file) {
+  const int version = SchemaVersion(database);
+  if (version == static_cast<int>(SCHEMA_STEPS.size())) return;
+  UseLog(database);
+  if (Migrate(database, SCHEMA_STEPS) == SchemaAge::LATER) {
+    Log(file.string() + " was written by a later version of the program (its version " + std::to_string(version) +
+        "); it is used as it is, and keeps its version");
+  }
+}
+
 }  // namespace
-
-// Passed by each commit, and by the upkeep while it begins the log anew. The upkeep, once it asks, goes before the
-// next commit: the commits of a quick run of moves would otherwise pass again and again before the upkeep woke.
-class SqlitePreferences::Gate {
- public:
-  enum class Who { COMMIT, UPKEEP };
-
-  // Holds the gate while it lives.
-  class Passage {
-   public:
-    Passage(Gate& gate, Who who) : gate(gate) { gate.Enter(who); }
-    Passage(const Passage&) = delete;
-    Passage& operator=(const Passage&) = delete;
-    ~Passage() { gate.Leave(); }
-
-   private:
-    Gate& gate;
-  };
-
- private:
-  void Enter(Who who) {
-    std::unique_lock lock(mutex);
-    if (who == Who::UPKEEP) upkeepWaiting = true;
-    open.wait(lock, [this, who] { return !taken && (who == Who::UPKEEP || !upkeepWaiting); });
-    if (who == Who::UPKEEP) upkeepWaiting = false;
-    taken = true;
-  }
-
-  void Leave() {
-    {
-      const std::lock_guard lock(mutex);
-      taken = false;
-    }
-    open.notify_all();
-  }
-
-  std::mutex mutex;
-  std::condition_variable open;
-  bool taken = false;
-  bool upkeepWaiting = false;
-};
 
 struct SqlitePreferences::Connection {
   explicit Connection(const fs::path& file)
@@ -183,7 +125,7 @@ struct SqlitePreferences::Connection {
 
   void MakeTable() {
     UseLog(database);
-    database.exec("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    Migrate(database, SCHEMA_STEPS);
     Prepare();
   }
 
@@ -195,161 +137,28 @@ struct SqlitePreferences::Connection {
   std::optional<SQLite::Statement> remove;
 };
 
-// Folds the log into the file on a connection and a thread of its own: when it is long, and in every pause of the
-// commits. After a whole fold it begins the log anew itself, since the commit that does so waits for a sync of the
-// disk.
-class SqlitePreferences::Upkeep {
- public:
-  Upkeep(fs::path file, bool check, Gate& gate)
-      : file(std::move(file)), check(check), gate(gate), worker([this] { Work(); }) {}
-  Upkeep(const Upkeep&) = delete;
-  Upkeep& operator=(const Upkeep&) = delete;
-  ~Upkeep() { Stop(); }
-
-  // On the main thread, after each commit, with the pages now in the log.
-  void Committed(int frames) {
-    const std::lock_guard lock(mutex);
-    ++commits;
-    if (frames < folded) folded = 0;
-    if (!due && frames - folded >= FOLD_FRAMES) {
-      due = true;
-      changed.notify_one();
-    }
-  }
-
-  void Stop() {
-    {
-      const std::lock_guard lock(mutex);
-      stopping = true;
-    }
-    changed.notify_one();
-    if (worker.joinable()) worker.join();
-  }
-
-  bool FoundSound() const { return sound; }
-
- private:
-  uint64_t CommitsSoFar() {
-    const std::lock_guard lock(mutex);
-    return commits;
-  }
-
-  void Work() {
-    std::optional<SQLite::Database> database;
-    for (bool checking = true; checking;) {
-      try {
-        if (!database) database.emplace(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS, GatheredLogVfs());
-        database->exec("PRAGMA synchronous = NORMAL");
-        if (check && !IsSound(*database)) {
-          Log(file.string() + " fails the integrity check; it is set aside at the next start");
-          return;
-        }
-        // The check has read every page once; the checkpoints need none of them kept.
-        database->exec("PRAGMA shrink_memory");
-        checking = false;
-      } catch (const SQLite::Exception& error) {
-        // The first commit of a new file takes it whole for a moment.
-        if (PrimaryCode(error) != SQLITE_BUSY) {
-          Log("Cannot check " + file.string() + ": " + error.what());
-          return;
-        }
-        std::unique_lock lock(mutex);
-        if (changed.wait_for(lock, RETRY_TIME, [this] { return stopping; })) return;
-      }
-    }
-    sound = true;
-    Fold(*database);
-    std::unique_lock lock(mutex);
-    while (!stopping) {
-      const uint64_t seen = commits;
-      const bool woken = changed.wait_for(lock, IDLE_TIME, [this] { return stopping || due; });
-      if (stopping) break;
-      const bool idle = !woken && commits == seen && commits != foldedAfter;
-      if (!woken && !idle) continue;
-      due = false;
-      foldedAfter = commits;
-      lock.unlock();
-      const int done = Fold(*database);
-      lock.lock();
-      folded = std::max(done, 0);
-    }
-  }
-
-  // The pages folded, which are those at the start of the log.
-  int Fold(SQLite::Database& database) {
-    int log = -1;
-    int done = -1;
-    try {
-      const auto foldPassively = [&] {
-        return sqlite3_wal_checkpoint_v2(database.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &done);
-      };
-      const uint64_t before = CommitsSoFar();
-      int result = foldPassively();
-      if (result == SQLITE_OK && log < 0) {
-        // A connection learns that the file has gone over to a log only when it next reads it.
-        database.execAndGet("PRAGMA schema_version");
-        result = foldPassively();
-      }
-      if (result == SQLITE_BUSY) return done;
-      if (result != SQLITE_OK) throw SQLite::Exception(database.getHandle(), result);
-      // A commit since the fold began has made the log longer, and it cannot begin anew before that is folded too.
-      if (log >= LONGEST_LOG_FRAMES || (log >= 0 && done == log && CommitsSoFar() == before)) {
-        const Gate::Passage passage(gate, Gate::Who::UPKEEP);
-        result = foldPassively();
-        if (result != SQLITE_OK && result != SQLITE_BUSY) throw SQLite::Exception(database.getHandle(), result);
-        if (result == SQLITE_OK && done == log) BeginLogAnew(database);
-      }
-      failureLogged = false;
-    } catch (const SQLite::Exception& error) {
-      // A writer that held the file for long only puts the fold off.
-      const bool busy = PrimaryCode(error) == SQLITE_BUSY;
-      if (!busy && !std::exchange(failureLogged, true)) {
-        Log("Cannot fold the log into " + file.string() + ": " + error.what());
-      }
-    }
-    return done;
-  }
-
-  // A write that finds the log wholly folded starts it at its beginning again and syncs its new header. A change of
-  // nothing, the file's own version number set to itself, does it here instead of in the next move.
-  static void BeginLogAnew(SQLite::Database& database) {
-    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
-    const int version = database.execAndGet("PRAGMA user_version").getInt();
-    database.exec("PRAGMA user_version = " + std::to_string(version));
-    transaction.commit();
-  }
-
-  const fs::path file;
-  const bool check;
-  Gate& gate;
-  std::atomic<bool> sound = false;
-  bool failureLogged = false;
-
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool stopping = false;
-  bool due = false;
-  uint64_t commits = 0;
-  uint64_t foldedAfter = 0;
-  int folded = 0;
-
-  std::thread worker;
-};
-
-SqlitePreferences::SqlitePreferences(const fs::path& file) : file(file), gate(std::make_unique<Gate>()) {
+SqlitePreferences::SqlitePreferences(const fs::path& file) : file(file), gate(std::make_unique<CommitGate>()) {
   try {
-    // After a clean close the log is folded and gone; one that is left tells of a kill or a crash.
-    const bool unclean = fs::exists(file.string() + "-wal");
+    // After a clean close the log is folded and gone; one that is left tells of a kill or a crash. A file found
+    // damaged after the start bears a mark of its own, since another program may have folded its log since.
+    const bool marked = IsMarkedDamaged(file);
+    const bool unclean = marked || fs::exists(file.string() + "-wal");
     MakePrivateFile(file);
     try {
       Open(unclean);
     } catch (const SQLite::Exception& error) {
       if (!IsDamage(error)) throw;
       connection.reset();
-      Log("Cannot read " + file.string() + " (" + error.what() + "); it is kept as " + MoveAside(file).string());
+      const fs::path aside = MoveAside(file);
+      const Values kept = Salvage(aside);
       MakePrivateFile(file);
       Open(false);
+      const bool carried = kept.empty() || Commit(kept);
+      Log("Cannot read " + file.string() + " (" + error.what() + "); it is kept as " + aside.string() + ", and " +
+          std::to_string(carried ? kept.size() : 0) + " of its values that could still be read are carried over" +
+          (carried ? "" : ": the disk is full"));
     }
+    if (marked) ClearDamageMark(file);
   } catch (const SQLite::Exception& error) {
     const int systemError = connection ? connection->SystemError() : errno;
     throw std::runtime_error("cannot open " + file.string() + ": " +
@@ -365,7 +174,12 @@ SqlitePreferences::~SqlitePreferences() {
   }
   sqlite3_wal_hook(connection->database.getHandle(), nullptr, nullptr);
   try {
-    checked = checked || (!upkeep && IsSound(connection->database));
+    if (!checked && !upkeep) {
+      checked = IsSound(connection->database);
+      if (!checked && MarkDamaged(file, "It failed the integrity check.")) {
+        Log(file.string() + " fails the integrity check; it is set aside at the next start");
+      }
+    }
   } catch (const SQLite::Exception& error) {
     Log("Cannot check " + file.string() + ": " + error.what());
   }
@@ -389,6 +203,7 @@ void SqlitePreferences::Open(bool check) {
       Rebuild(database, file);
       [[fallthrough]];
     case Shape::RIGHT:
+      BringUpToDate(database, file);
       connection->Prepare();
       break;
   }
@@ -404,7 +219,7 @@ void SqlitePreferences::Open(bool check) {
 }
 
 void SqlitePreferences::BeginUpkeep() {
-  if (!upkeep) upkeep = std::make_unique<Upkeep>(file, !checked, *gate);
+  if (!upkeep) upkeep = std::make_unique<PreferencesUpkeep>(file, !checked, *gate);
 }
 
 Preferences::Value SqlitePreferences::Read(std::string_view key) {
@@ -444,13 +259,19 @@ bool SqlitePreferences::Write(Values& changes) {
         !HasRoomForCache()) {
       DropCacheChanges(changes, isCache);
     }
-    written = Commit(changes);
-    if (!written && isCache) {
+    // Until the log can begin anew, a commit would only take the room that the fold needs.
+    const bool held = upkeep && upkeep->WantsRoom();
+    written = !held && Commit(changes);
+    // On a disk too small for a long log, the log is begun anew whenever it has taken all the room.
+    if (!written && !held && upkeep && upkeep->MakeRoom(PATIENCE_FOR_ROOM)) written = Commit(changes);
+    if (!written && !held && isCache) {
       DropCacheChanges(changes, isCache);
       DropCache();
       written = Commit(changes);
     }
     if (!written && !lastWriteFailed) Log("Cannot write the preferences: the disk is full");
+    // Once there is room again, the fold succeeds with the next save.
+    if (!written && held) upkeep->MakeRoom(std::chrono::milliseconds(0));
   } catch (const SQLite::Exception& error) {
     if (!lastWriteFailed) Log(std::string("Cannot write the preferences: ") + error.what());
   }
@@ -462,7 +283,7 @@ bool SqlitePreferences::Commit(const Values& changes) {
   if (changes.empty()) return true;
   Connection& open = *connection;
   try {
-    const Gate::Passage passage(*gate, Gate::Who::COMMIT);
+    const CommitGate::Passage passage(*gate, CommitGate::Who::COMMIT);
     if (!open.HasTable()) open.MakeTable();
     SQLite::Transaction transaction(open.database);
     for (const auto& [key, value] : changes) {

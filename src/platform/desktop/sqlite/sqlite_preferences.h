@@ -10,6 +10,9 @@
 
 namespace baize {
 
+class CommitGate;
+class PreferencesUpkeep;
+
 class SqlitePreferences final : public Preferences {
  public:
   // A file that SQLite cannot read is moved aside and a new one begun; a file that was not closed cleanly is checked
@@ -23,8 +26,6 @@ class SqlitePreferences final : public Preferences {
 
  private:
   struct Connection;
-  class Gate;
-  class Upkeep;
 
   void Open(bool check);
   Value Read(std::string_view key) override;
@@ -37,8 +38,8 @@ class SqlitePreferences final : public Preferences {
 
   const std::filesystem::path file;
   std::unique_ptr<Connection> connection;
-  std::unique_ptr<Gate> gate;
-  std::unique_ptr<Upkeep> upkeep;
+  std::unique_ptr<CommitGate> gate;
+  std::unique_ptr<PreferencesUpkeep> upkeep;
   // What the last commit wrote, read back without the file: a move reads the group of positions that the move before
   // it wrote.
   Values lastCommitted;

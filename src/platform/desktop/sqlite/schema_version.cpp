@@ -1,0 +1,29 @@
+#include "platform/desktop/sqlite/schema_version.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <string>
+
+#include "platform/desktop/sqlite/sql.h"
+
+namespace baize {
+
+int SchemaVersion(SQLite::Database& database) { return database.execAndGet("PRAGMA user_version").getInt(); }
+
+SchemaAge Migrate(SQLite::Database& database, std::span<const char* const> steps) {
+  const auto last = static_cast<int>(steps.size());
+  // Read first without the write lock, which most opens then never take.
+  const int found = SchemaVersion(database);
+  if (found == last) return SchemaAge::CURRENT;
+  if (found > last) return SchemaAge::LATER;
+  WriteTransaction transaction(database);
+  const int version = SchemaVersion(database);
+  if (version == last) return SchemaAge::CURRENT;
+  if (version > last) return SchemaAge::LATER;
+  for (int step = version; step < last; ++step) database.exec(steps[static_cast<size_t>(step)]);
+  database.exec("PRAGMA user_version = " + std::to_string(last));
+  transaction.commit();
+  return SchemaAge::MIGRATED;
+}
+
+}  // namespace baize
