@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -324,50 +325,83 @@ TEST_F(SqlitePreferencesTest, OnAFullDiskTheCacheMakesWayAndWhatStillCannotBeWri
   EXPECT_TRUE(Stored("game") == Value(game));
 }
 
-TEST_F(SqlitePreferencesTest, WhenRoomReturnsTheLogIsFoldedAndTheMovesStoredAgain) {
+// A real disk of one megabyte, since what matters is the room that the log's own file takes. Only root may make one.
+class SmallRealDiskTest : public SqlitePreferencesTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m,mode=0700") != 0) GTEST_SKIP() << "cannot make a small disk";
+    mounted = true;
+    file = disk / "preferences.db";
+  }
+  void TearDown() override {
+    if (mounted) umount2(disk.c_str(), MNT_DETACH);
+  }
+
+  // A move of a quick player, whose group of positions grows.
+  void Play(SqlitePreferences& preferences, int move) {
+    positions += std::string(400, static_cast<char>('a' + move % 26)) + "\n";
+    preferences.Set("S0", positions);
+    preferences.Set("CurrSeq", int64_t{move});
+    preferences.Save();
+    // A burst of commits without end may still fill the disk before the log is folded.
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
+  const std::filesystem::path disk = folder.path / "disk";
+  bool mounted = false;
+  std::string positions;
+};
+
+TEST_F(SmallRealDiskTest, EveryMoveIsStored) {
+  int told = 0;
+  {
+    SqlitePreferences preferences(file);
+    preferences.onWriteFailed = [&told] { ++told; };
+    preferences.BeginUpkeep();
+    for (int move = 0; move < 150; ++move) Play(preferences, move);
+  }
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(Stored("CurrSeq"), Value(int64_t{149}));
+}
+
+TEST_F(SmallRealDiskTest, WhenRoomReturnsTheLogIsFoldedAndTheMovesStoredAgain) {
   // What the file itself holds, without its log; a fold that stopped half-way leaves it unreadable alone.
-  const auto folded = [this](const char* key) {
+  const auto folded = [this] {
     try {
       SQLite::Database main("file:" + file.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
-      SQLite::Statement select(main, "SELECT value FROM preferences WHERE key = ?");
-      select.bind(1, key);
-      return select.executeStep() ? select.getColumn(0).getString() : std::string();
+      return main.execAndGet("SELECT value FROM preferences WHERE key = 'CurrSeq'").getInt();
     } catch (const SQLite::Exception&) {
-      return std::string();
+      return -1;
     }
   };
-  SmallDisk disk;
   SqlitePreferences preferences(file);
   int told = 0;
   preferences.onWriteFailed = [&told] { ++told; };
   preferences.BeginUpkeep();
-  const auto play = [&preferences](int move) {
-    preferences.Set("S0", std::string(5'000 + 100 * (move % 50), 'p'));
-    preferences.Set("CurrSeq", std::to_string(move));
-    preferences.Save();
-  };
   int move = 0;
-  for (; move < 20; ++move) play(move);
-  // A disk wholly full: the moves wait.
-  disk.room = 0;
-  preferences.Set("S1", std::string(200'000, 'g'));
-  play(move++);
-  preferences.Set("S1", {});
-  for (const int end = move + 5; move < end; ++move) play(move);
+  for (; move < 20; ++move) Play(preferences, move);
+  // The disk is filled by another program: the moves wait.
+  const std::filesystem::path filler = disk / "filler";
+  {
+    std::ofstream fill(filler, std::ios::binary);
+    for (int i = 0; i < 1024 && fill; ++i) fill << std::string(1024, 'f');
+  }
+  for (const int end = move + 5; move < end; ++move) Play(preferences, move);
   EXPECT_EQ(told, 1);
-  // Room for the fold to grow the file, but not for a log that goes on growing: every move is stored.
-  disk.room = 100'000;
-  preferences.Save();
-  const int last = move + 150;
-  for (; move <= last; ++move) play(move);
+  EXPECT_NE(Stored("CurrSeq"), Value(int64_t{move - 1}));
+
+  std::filesystem::remove(filler);
+  const int last = move + 100;
+  for (; move <= last; ++move) Play(preferences, move);
   EXPECT_EQ(told, 1);
-  EXPECT_EQ(Stored("CurrSeq"), Value(std::to_string(last)));
+  EXPECT_EQ(Stored("CurrSeq"), Value(int64_t{last}));
   // And the pause after them folds the log.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (folded("CurrSeq") != std::to_string(last) && std::chrono::steady_clock::now() < end) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (folded() != last && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  EXPECT_EQ(folded("CurrSeq"), std::to_string(last));
+  EXPECT_EQ(folded(), last);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,13 +26,19 @@ constexpr int FOLD_FRAMES = 500;
 // commit comes first, and the log grows on. Once it is this long, the next fold ends holding the commits back until
 // it has folded the last of the log and begun it anew.
 constexpr int LONGEST_LOG_FRAMES = 1500;
+// On a disk with less room than this, the log is folded once it takes a quarter of the room left, then begun anew,
+// holding the commits back if need be, and cut back to nothing: a long log would take the room that folding it needs.
+constexpr uint64_t LITTLE_ROOM = uint64_t{32} << 20;
+constexpr int FEWEST_FOLD_FRAMES = 4;
 // A pause in the commits this long is one in which the log is folded.
 constexpr std::chrono::milliseconds IDLE_TIME{1000};
 constexpr std::chrono::milliseconds RETRY_TIME{20};
 
 // A write that finds the log wholly folded starts it at its beginning again and syncs its new header. A change of
 // nothing, the file's own version number set to itself, does it here instead of in the next move.
-void BeginLogAnew(SQLite::Database& database) {
+void BeginLogAnew(SQLite::Database& database, bool cutBack) {
+  // The file of a log begun anew is cut back to this many bytes; below zero, it keeps its length to be written over.
+  database.exec(cutBack ? "PRAGMA journal_size_limit = 0" : "PRAGMA journal_size_limit = -1");
   SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
   const int version = database.execAndGet("PRAGMA user_version").getInt();
   database.exec("PRAGMA user_version = " + std::to_string(version));
@@ -57,13 +64,13 @@ void CommitGate::Leave() {
 }
 
 PreferencesUpkeep::PreferencesUpkeep(fs::path file, bool check, CommitGate& gate)
-    : file(std::move(file)), check(check), gate(gate), worker([this] { Work(); }) {}
+    : file(std::move(file)), check(check), gate(gate), foldFrames(FOLD_FRAMES), worker([this] { Work(); }) {}
 
 void PreferencesUpkeep::Committed(int frames) {
   const std::lock_guard lock(mutex);
   ++commits;
   if (frames < folded) folded = 0;
-  if (!due && frames - folded >= FOLD_FRAMES) {
+  if (!due && frames - folded >= foldFrames) {
     due = true;
     changed.notify_one();
   }
@@ -88,6 +95,23 @@ void PreferencesUpkeep::Stop() {
   changed.notify_one();
   answered.notify_all();
   if (worker.joinable()) worker.join();
+}
+
+void PreferencesUpkeep::MeasureRoom() {
+  struct statvfs disk {};
+  const fs::path folder = file.parent_path();
+  if (statvfs(folder.empty() ? "." : folder.c_str(), &disk) != 0) return;
+  const uint64_t room = uint64_t{disk.f_bavail} * disk.f_frsize;
+  littleRoom = room < LITTLE_ROOM;
+  // A frame of the log is a page and its header.
+  constexpr uint64_t FRAME = 4096 + 24;
+  const std::lock_guard lock(mutex);
+  foldFrames = littleRoom ? std::max(static_cast<int>(room / 4 / FRAME), FEWEST_FOLD_FRAMES) : FOLD_FRAMES;
+}
+
+int PreferencesUpkeep::FoldFrames() {
+  const std::lock_guard lock(mutex);
+  return foldFrames;
 }
 
 uint64_t PreferencesUpkeep::CommitsSoFar() {
@@ -125,6 +149,7 @@ void PreferencesUpkeep::Work() {
     }
   }
   sound = true;
+  MeasureRoom();
   Fold(*database, false);
   std::unique_lock lock(mutex);
   while (!stopping) {
@@ -139,6 +164,7 @@ void PreferencesUpkeep::Work() {
     foldedAfter = commits;
     lock.unlock();
     const int done = Fold(*database, beginAnew);
+    MeasureRoom();
     lock.lock();
     folded = std::max(done, 0);
     roomAnswered = request;
@@ -167,11 +193,12 @@ int PreferencesUpkeep::Fold(SQLite::Database& database, bool beginAnew) {
     if (result != SQLITE_OK) throw SQLite::Exception(database.getHandle(), result);
     // A commit since the fold began has made the log longer, and it cannot begin anew before that is folded too. A
     // disk too small for a long log never lets it grow that long: there, a commit that found no room asks for it.
-    if (beginAnew || log >= LONGEST_LOG_FRAMES || (log >= 0 && done == log && CommitsSoFar() == before)) {
+    if (beginAnew || log >= (littleRoom ? FoldFrames() : LONGEST_LOG_FRAMES) ||
+        (log >= 0 && done == log && CommitsSoFar() == before)) {
       const CommitGate::Passage passage(gate, CommitGate::Who::UPKEEP);
       result = foldPassively();
       if (result != SQLITE_OK && result != SQLITE_BUSY) throw SQLite::Exception(database.getHandle(), result);
-      if (result == SQLITE_OK && done == log) BeginLogAnew(database);
+      if (result == SQLITE_OK && done == log) BeginLogAnew(database, littleRoom);
     }
     failureLogged = false;
     wantsRoom = false;

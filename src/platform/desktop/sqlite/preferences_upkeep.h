@@ -66,6 +66,9 @@ class PreferencesUpkeep {
   bool WantsRoom() const { return wantsRoom; }
 
  private:
+  // How much of the disk the log may take before it is folded, from the room left on it.
+  void MeasureRoom();
+  int FoldFrames();
   uint64_t CommitsSoFar();
   void Work();
   bool Check(SQLite::Database& database);
@@ -90,6 +93,10 @@ class PreferencesUpkeep {
   uint64_t commits = 0;
   uint64_t foldedAfter = 0;
   int folded = 0;
+  // The length of log, in pages, that is due to be folded.
+  int foldFrames;
+  // The worker's own.
+  bool littleRoom = false;
 
   std::thread worker;
 };

@@ -153,10 +153,16 @@ SqlitePreferences::SqlitePreferences(const fs::path& file) : file(file), gate(st
       const Values kept = Salvage(aside);
       MakePrivateFile(file);
       Open(false);
-      const bool carried = kept.empty() || Commit(kept);
+      std::string carried = std::to_string(kept.size()) + " of its values that could still be read are carried over";
+      try {
+        if (!kept.empty() && !Commit(kept)) {
+          carried = "what could still be read cannot be carried over: the disk is full";
+        }
+      } catch (const SQLite::Exception& failure) {
+        carried = std::string("what could still be read cannot be carried over: ") + failure.what();
+      }
       Log("Cannot read " + file.string() + " (" + error.what() + "); it is kept as " + aside.string() + ", and " +
-          std::to_string(carried ? kept.size() : 0) + " of its values that could still be read are carried over" +
-          (carried ? "" : ": the disk is full"));
+          carried);
     }
     if (marked) ClearDamageMark(file);
   } catch (const SQLite::Exception& error) {
