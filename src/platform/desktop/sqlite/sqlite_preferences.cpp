@@ -241,7 +241,10 @@ Preferences::Value SqlitePreferences::Read(std::string_view key) {
       if (column.isText()) value.emplace<std::string>(column.getString());
     }
   } catch (const SQLite::Exception& error) {
-    Log("Cannot read the preference " + std::string(key) + ": " + error.what());
+    // A damaged page fails every read that reaches it, frame after frame: once is enough to tell of it.
+    if (!std::exchange(readFailureLogged, true)) {
+      Log("Cannot read the preference " + std::string(key) + ": " + error.what());
+    }
   }
   select.tryReset();
   return value;

@@ -45,6 +45,7 @@ class SqlitePreferences final : public Preferences {
   Values lastCommitted;
   bool checked = false;
   bool lastWriteFailed = false;
+  bool readFailureLogged = false;
 };
 
 }  // namespace baize
