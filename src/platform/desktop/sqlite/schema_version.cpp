@@ -5,17 +5,22 @@
 #include <string>
 
 #include "platform/desktop/sqlite/sql.h"
+#include "platform/log.h"
 
 namespace baize {
 
 int SchemaVersion(SQLite::Database& database) { return database.execAndGet("PRAGMA user_version").getInt(); }
 
-SchemaAge Migrate(SQLite::Database& database, std::span<const char* const> steps) {
+SchemaAge Migrate(SQLite::Database& database, std::span<const char* const> steps, const std::filesystem::path& file) {
   const auto last = static_cast<int>(steps.size());
   // Read first without the write lock, which most opens then never take.
   const int found = SchemaVersion(database);
   if (found == last) return SchemaAge::CURRENT;
-  if (found > last) return SchemaAge::LATER;
+  if (found > last) {
+    Log(file.string() + " was written by a later version of the program (its version " + std::to_string(found) +
+        "); it is used as it is, and keeps its version");
+    return SchemaAge::LATER;
+  }
   WriteTransaction transaction(database);
   const int version = SchemaVersion(database);
   if (version == last) return SchemaAge::CURRENT;

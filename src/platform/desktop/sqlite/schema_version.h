@@ -3,6 +3,7 @@
 // missing, so that such a file becomes version 1 with nothing lost.
 #pragma once
 
+#include <filesystem>
 #include <span>
 
 namespace SQLite {  // NOLINT(readability-identifier-naming): the library's name
@@ -17,8 +18,8 @@ enum class SchemaAge { CURRENT, MIGRATED, LATER };
 // in one transaction with the new version number, so that a kill leaves it wholly at the old version or at the new.
 // A file of a later version than the steps know is left as it is: its tables only ever gained columns and tables that
 // this build does not read, and lowering its number would make the later build run its steps a second time.
-// Throws what SQLite throws.
-SchemaAge Migrate(SQLite::Database& database, std::span<const char* const> steps);
+// The log says so, naming `file`. Throws what SQLite throws.
+SchemaAge Migrate(SQLite::Database& database, std::span<const char* const> steps, const std::filesystem::path& file);
 
 int SchemaVersion(SQLite::Database& database);
 

@@ -50,10 +50,7 @@ std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file, int bu
   auto database =
       std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
   database->exec(SETTINGS);
-  if (Migrate(*database, SCHEMA_STEPS) == SchemaAge::LATER) {
-    Log(file.string() + " was written by a later version of the program (its version " +
-        std::to_string(SchemaVersion(*database)) + "); it is used as it is, and keeps its version");
-  }
+  Migrate(*database, SCHEMA_STEPS, file);
   return database;
 }
 

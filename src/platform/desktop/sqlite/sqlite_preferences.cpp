@@ -88,13 +88,9 @@ void Rebuild(SQLite::Database& database, const fs::path& file) {
 
 // A file of today's version is only read: opening it writes nothing.
 void BringUpToDate(SQLite::Database& database, const fs::path& file) {
-  const int version = SchemaVersion(database);
-  if (version == static_cast<int>(SCHEMA_STEPS.size())) return;
+  if (SchemaVersion(database) == static_cast<int>(SCHEMA_STEPS.size())) return;
   UseLog(database);
-  if (Migrate(database, SCHEMA_STEPS) == SchemaAge::LATER) {
-    Log(file.string() + " was written by a later version of the program (its version " + std::to_string(version) +
-        "); it is used as it is, and keeps its version");
-  }
+  Migrate(database, SCHEMA_STEPS, file);
 }
 
 }  // namespace
@@ -123,9 +119,9 @@ struct SqlitePreferences::Connection {
     remove.emplace(database, "DELETE FROM preferences WHERE key = ?");
   }
 
-  void MakeTable() {
+  void MakeTable(const fs::path& file) {
     UseLog(database);
-    Migrate(database, SCHEMA_STEPS);
+    Migrate(database, SCHEMA_STEPS, file);
     Prepare();
   }
 
@@ -293,7 +289,7 @@ bool SqlitePreferences::Commit(const Values& changes) {
   Connection& open = *connection;
   try {
     const CommitGate::Passage passage(*gate, CommitGate::Who::COMMIT);
-    if (!open.HasTable()) open.MakeTable();
+    if (!open.HasTable()) open.MakeTable(file);
     SQLite::Transaction transaction(open.database);
     for (const auto& [key, value] : changes) {
       SQLite::Statement& statement = std::holds_alternative<std::monostate>(value) ? *open.remove : *open.upsert;
