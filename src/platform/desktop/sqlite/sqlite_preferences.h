@@ -15,8 +15,10 @@ class PreferencesUpkeep;
 
 class SqlitePreferences final : public Preferences {
  public:
-  // A file that SQLite cannot read is moved aside and a new one begun; a file that was not closed cleanly is checked
-  // first. Nothing is written until the first change. Throws when no file can be opened for writing.
+  // A file that SQLite cannot read is moved aside and a new one begun with whatever could still be read from it; a
+  // file that was not closed cleanly, or that was found damaged while it was open, is checked first. A file of an
+  // earlier version is brought up to date. Otherwise nothing is written until the first change. Throws when no file
+  // can be opened for writing.
   explicit SqlitePreferences(const std::filesystem::path& file);
   ~SqlitePreferences() override;
 
