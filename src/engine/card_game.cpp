@@ -50,7 +50,7 @@ std::unique_ptr<CardGame> CardGame::ResumeGame(GameStage& stage) {
   return game;
 }
 
-std::unique_ptr<CardGame> CardGame::DealPreview(const std::string& gameName) {
+std::unique_ptr<CardGame> CardGame::DealPreview(const std::string& gameName, std::optional<uint64_t> seed) {
   static GameStage offScreen;
   const GameState::Keeper gameInPlay;
   // A preview is always dealt wide with the stock on the left. The player's options come back first, even when the
@@ -67,7 +67,7 @@ std::unique_ptr<CardGame> CardGame::DealPreview(const std::string& gameName) {
     }
   };
   const PreviewLayout layout;
-  GameState::NewGame(gameName, DealKind::PREVIEW);
+  GameState::NewGame(gameName, DealKind::PREVIEW, seed);
   std::unique_ptr<CardGame> game = StartGame(offScreen);
   game->UpdateCardImages();
   return game;

@@ -49,7 +49,9 @@ class CardGame : public Board {
   // A game whose stored position is lost or damaged is dealt anew.
   static std::unique_ptr<CardGame> ResumeGame(GameStage& stage);
   // A deal to look at: wide, with the stock on the left. The game in play, stored or not, is left as it was.
-  static std::unique_ptr<CardGame> DealPreview(const std::string& gameName);
+  // Without a seed, the time gives one.
+  static std::unique_ptr<CardGame> DealPreview(const std::string& gameName,
+                                               std::optional<uint64_t> seed = std::nullopt);
 
   Size BoardSize() const { return boardSize; }
   int GetBasicScore() const;

@@ -64,10 +64,10 @@ TEST(GameFilterTest, MatchesWordsOfThreeOrMoreTypedCharacters) {
   for (const auto& [text, name, passes] : cases) EXPECT_EQ(GameFilter(text).MatchFilter(name), passes) << text;
 }
 
-TEST_F(GameListTest, AFirstStartShowsTheTopGamesDownTheColumnsAndNoStars) {
+TEST_F(GameListTest, AFirstStartShowsTheTopGamesRowByRowAndNoStars) {
   Start();
   EXPECT_THAT(NamesIn("topGames"),
-              ElementsAre("1 Draw Klondike", "FreeCell", "1 Suit Spider", "3 Draw Klondike", "Pyramid", "Tri Peaks"));
+              ElementsAre("1 Draw Klondike", "3 Draw Klondike", "FreeCell", "Pyramid", "1 Suit Spider", "Tri Peaks"));
   EXPECT_TRUE(Shows("topGames/Klondike/Hard"));
   EXPECT_TRUE(Shows("topGames/Freecell/Easy"));
   EXPECT_FALSE(Shows("Last played"));
@@ -87,6 +87,21 @@ TEST_F(GameListTest, FindsAGameAndRemembersWhatWasPlayedLast) {
   EXPECT_THAT(NamesIn("lastPlayed"), ElementsAre("Pyramid", "3 Draw Klondike", "FreeCell"));
   Resize(WIDE);
   EXPECT_THAT(NamesIn("lastPlayed"), ElementsAre("Pyramid", "3 Draw Klondike", "FreeCell", "4 Suits Spider"));
+}
+
+TEST_F(GameListTest, ACellThatMovesAwayFromAStillPointerLetsGoOfIt) {
+  Start(WIDE);
+  const QPointF pointer = AreaOf("topGames/Pyramid").center();
+  MoveTo(pointer);
+  EXPECT_TRUE(Item("topGames/Pyramid").property("hovered").toBool());
+  Click(pointer);
+  ASSERT_TRUE(app->IsPlaying());
+  Back();
+  // The last played row has pushed the top games down.
+  ASSERT_NE(AreaOf("topGames/Pyramid").center(), pointer);
+  EXPECT_FALSE(Item("topGames/Pyramid").property("hovered").toBool());
+  MoveTo(AreaOf("topGames/Pyramid").center());
+  EXPECT_TRUE(Item("topGames/Pyramid").property("hovered").toBool());
 }
 
 TEST_F(GameListTest, AllSectionsStandInTheSameColumnsAndTheirPicturesFillTheCells) {

@@ -209,6 +209,24 @@ TEST_F(PlayScreenTest, ShowsLabelsToastsAndTheWayOnFromALostGame) {
   EXPECT_FALSE(Shows("toast") || Shows("Lives: 0") || Shows("New deal"));
 }
 
+TEST_F(PlayScreenTest, TheBoardAndTheCelebrationKeepToTheTableUnderTheGamesTexts) {
+  for (const QSize size : {UPRIGHT, WIDE}) {
+    Resize(size);
+    Settle();
+    Game().AddScoreItem({300, 400}).score = "Lives: 3";
+    Click(OnBoard({1, 1}));
+    Settle();
+    const QRectF area = AreaOf("gameArea");
+    EXPECT_EQ(AreaOf("celebration"), area);
+    EXPECT_TRUE(Item("celebration").clip());
+    const QList<QQuickItem*> layers = Item("gameArea").childItems();
+    EXPECT_LT(layers.indexOf(&Item("celebration")), layers.indexOf(Item("Lives: 3").parentItem()));
+    if (size == WIDE) {
+      EXPECT_EQ(area.left() - AreaOf("gameToolbar").right(), size.width() - area.right());
+    }
+  }
+}
+
 TEST_F(PlayScreenTest, TheClockStandsStillWhileTheWindowIsAway) {
   EXPECT_FALSE(Shows("time"));
   SetLiveTime(true);

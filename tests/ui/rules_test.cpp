@@ -73,9 +73,42 @@ TEST_F(RulesTest, TheDiagramShowsSlotsAndLabelsAtThreeQuartersOfTheWidth) {
   // 405 units are three quarters of the window, so a unit is a pixel.
   const QRectF board = AreaOf("gameBoard");
   EXPECT_EQ(board.size(), QSizeF(405, 311));
-  EXPECT_LE((AreaOf("diagram/Stock").center() - board.topLeft() - QPointF(145.5, 54)).manhattanLength(), 2);
-  EXPECT_LE((AreaOf("diagram/Lives").center() - board.topLeft() - QPointF(135.5, 248)).manhattanLength(), 2);
+  // Across the middle of what they name, on the lower edge of its boxes.
+  EXPECT_LE((AreaOf("diagram/Stock").center() - board.topLeft() - QPointF(145.5, 102)).manhattanLength(), 2);
+  EXPECT_LE((AreaOf("diagram/Lives").center() - board.topLeft() - QPointF(135.5, 296)).manhattanLength(), 2);
   EXPECT_FALSE(Shows("diagram/Cells"));
+}
+
+TEST_F(RulesTest, TheDiagramShowsTheCardsThatPlayBeginsWith) {
+  // The faces among the diagram's pictures, by the pile's place.
+  const auto dealtCards = [this](const std::string& key) {
+    app->gameController.StartGame(key);
+    app->OpenRulesPanel(0);
+    Advance(FrameLoop::FRAME_TIME);
+    std::vector<PlacedImage> faces;
+    std::ranges::copy_if(Item("gameBoard").property("picture").value<BoardPicture>().images, std::back_inserter(faces),
+                         [](const PlacedImage& image) { return image.picture.image.set == Sprite::Set::FACE; });
+    Click("rulesPanel/close");
+    Settle();
+    return faces;
+  };
+  const auto face = [this](Card card, int pile) {
+    const Pile& place = Game().Stack(pile);
+    return PlacedImage{CardImageController::Of(card), place.position + place.GetSpread().BaseOffset()};
+  };
+  Start(PHONE);
+  // Every deal: the hub's King, and an Ace on each foundation.
+  std::vector<PlacedImage> faces = dealtCards("Windmill");
+  EXPECT_THAT(faces, ElementsAre(face({Suit::HEART, KING}, 0)));
+  EXPECT_EQ(dealtCards("Castle").size(), 4);
+  // This deal: the one space of the grid that begins with a card, and the base card of the foundations.
+  faces = dealtCards("Crossword");
+  EXPECT_THAT(faces, ElementsAre(face(Game().Stack(24).BottomCard(), 24)));
+  faces = dealtCards("Canfield");
+  EXPECT_THAT(faces, ElementsAre(face(Game().Stack(0).BottomCard(), 0)));
+  // No card lies face up alone on the same pile of every deal, and no face-down card shows.
+  EXPECT_THAT(dealtCards("Klondike"), ElementsAre());
+  EXPECT_THAT(dealtCards("Clock"), ElementsAre());
 }
 
 TEST_F(RulesTest, EveryGamesLabelsAreWholeAndApartOnAPhone) {

@@ -30,9 +30,16 @@ class ThumbnailTest : public PlaySceneTest {
 
 TEST_F(ThumbnailTest, AFirstStartDrawsTheTopGamesFirstAndALaterStartShowsThemAtOnce) {
   Start();
+  // Near a corner of the cell's table, where the picture shows no card.
+  const auto tableColour = [this] {
+    return Screenshot().pixelColor(AreaOf("topGames/Tri Peaks/thumbnail").topLeft().toPoint() + QPoint(8, 8));
+  };
   EXPECT_FALSE(ShowsCards("topGames/Tri Peaks"));
+  const QColor waiting = tableColour();
   Advance(FrameLoop::FRAME_TIME * GameListController::topGames.size());
   EXPECT_TRUE(ShowsCards("topGames/Tri Peaks"));
+  // A picture not drawn yet is the table that it will show.
+  EXPECT_EQ(tableColour(), waiting);
   const QImage picture = Stored("TriPeaks");
   EXPECT_EQ(picture.size(), QSize(200, 150));
   EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/main_controller.h"
+#include "app/panels/dealt_cards.h"
 #include "app/qt_geometry.h"
 #include "app/qt_text.h"
 #include "core/game_options.h"
@@ -52,10 +53,15 @@ void RulesController::OnOpened() {
 void RulesController::CreateThumbnail(const Board& board) {
   gameBoard = {};
   std::vector<Point> items;
+  const std::vector<Card> dealt = DealtCards(GameState::gameName, board);
   for (const Pile& pile : board.Stacks()) {
     items.push_back(pile.position + pile.GetSpread().BaseOffset());
-    if (pile.baseNum == Slot::BLANK) continue;
-    gameBoard.images.push_back({CardImageController::Of(DiagramSlot(pile.baseNum)), items.back()});
+    if (pile.baseNum != Slot::BLANK) {
+      gameBoard.images.push_back({CardImageController::Of(DiagramSlot(pile.baseNum)), items.back()});
+    }
+    if (const Card card = dealt[items.size() - 1]) {
+      gameBoard.images.push_back({CardImageController::Of(card), items.back()});
+    }
   }
   for (const ScoreItem& item : board.scoreItems) items.push_back(item.centre - SCORE_BOX);
 

@@ -12,11 +12,12 @@ T.Button {
     required property var entry
     readonly property bool showsStars: !page.games.hideAllStars
     readonly property int starRowHeight: showsStars ? height / 6 : 0
-    readonly property color gameImageLoadingColor: Qt.rgba(0, 0.4, 0, 1)
+    // The table that the picture will show, so that a picture not drawn yet lacks only its cards.
+    readonly property color gameImageLoadingColor: Qt.lighter(Theme.table, 1.25)
 
     objectName: entry.key
     text: entry.name
-    hoverEnabled: true
+    hoverEnabled: page.hoverFollows
     focusPolicy: Qt.TabFocus
     onClicked: page.games.ClickGame(entry.key)
 
@@ -34,7 +35,7 @@ T.Button {
             width: plate.width - 2 * x
             height: name.y - 2 * y
             radius: plate.radius - x
-            color: thumbnail.awaited ? cell.gameImageLoadingColor : Qt.lighter(Theme.table, 1.25)
+            color: cell.gameImageLoadingColor
 
             Thumbnail { id: thumbnail; objectName: "thumbnail"; anchors.fill: parent; gameKey: cell.entry.key }
         }

@@ -12,7 +12,6 @@ Item {
     // Where the top of the view is, in this item.
     required property real viewTop
     property int columns: page.columns
-    property bool columnsFirst: false
     readonly property int count: entries.length
     readonly property int rows: Math.ceil(count / columns)
     readonly property int firstRowInView: Math.floor(viewTop / page.cellHeight)
@@ -28,8 +27,8 @@ Item {
             id: place
 
             required property int index
-            readonly property int row: grid.columnsFirst ? index % grid.rows : index / grid.columns
-            readonly property int column: grid.columnsFirst ? index / grid.rows : index % grid.columns
+            readonly property int row: index / grid.columns
+            readonly property int column: index % grid.columns
             readonly property bool inView: grid.page.laidOut && row >= grid.firstRowInView && row <= grid.lastRowInView
             readonly property var entry: inView ? grid.entries[index] : undefined
 

@@ -24,6 +24,23 @@ Item {
     property real starFade: 1
     // Until then every section lies at the top, and would make cells that are not in view.
     property bool laidOut: false
+    // Qt Quick tells an item that the pointer is over it only when the pointer moves. So when the cells move under a
+    // still pointer, as when the list comes back with the last played row above the others, the cells stop showing the
+    // pointer until it moves again, rather than leave the rim on a cell that has slid away from it.
+    property bool hoverFollows: true
+    property point pointerHeldAt
+
+    function holdHover() {
+        hoverFollows = false
+        pointerHeldAt = pointer.point.scenePosition
+    }
+
+    onVisibleChanged: holdHover()
+
+    HoverHandler {
+        id: pointer
+        onPointChanged: if (!list.hoverFollows && point.scenePosition !== list.pointerHeldAt) list.hoverFollows = true
+    }
 
     Component.onCompleted: {
         sections.forceLayout()
@@ -79,6 +96,7 @@ Item {
                 id: lastPlayed
                 objectName: "lastPlayed"
                 entries: list.games.lastPlayedEntries.slice(0, columns)
+                onCountChanged: list.holdHover()
             }
             Item { width: 1; height: Theme.gap; visible: lastPlayed.count > 0 }
 
@@ -90,7 +108,6 @@ Item {
                 // stand in the same columns.
                 columns: [6, 3, 2].find(number => number <= list.columns)
                 width: columns * list.cellWidth
-                columnsFirst: true
             }
             Item { width: 1; height: Theme.gap }
 

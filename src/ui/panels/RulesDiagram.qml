@@ -11,9 +11,12 @@ Rectangle {
     readonly property real boardScale: gameSize.width > 0
         ? 0.75 * Math.min(rulesArea.width / gameSize.width, rulesArea.height / gameSize.height) : 0
 
-    // Each label stays inside the plate, and gives way to the earlier ones by the least step up or down.
+    // A label is centred across what it names, on the lower edge of the card-sized boxes, so that it covers their edge
+    // rather than the rank or the picture in the middle of a slot. Each stays inside the plate, and gives way to the
+    // earlier ones by the least step up or down.
     function placeLabels(labels) {
         const gap = 2
+        const halfCardHeight = 48
         const inside = (middle, length, room) =>
             Math.round(Math.max(gap, Math.min(middle - length / 2, room - length - gap)))
         const overlap = (a, b) => a.x < b.x + b.width + gap && b.x < a.x + a.width + gap
@@ -28,7 +31,7 @@ Rectangle {
             }
             label.x = inside(board.x + centre.x * boardScale, label.width, width)
             for (let step = 0; Math.abs(step) <= implicitHeight; step = step > 0 ? -step : 1 - step) {
-                label.y = inside(board.y + centre.y * boardScale + step, label.height, implicitHeight)
+                label.y = inside(board.y + (centre.y + halfCardHeight) * boardScale + step, label.height, implicitHeight)
                 if (!placed.some(other => overlap(label, other))) break
             }
             placed.push(label)

@@ -7,12 +7,14 @@ Sheet {
     id: sheet
 
     readonly property QtObject rules: App.rulesPanel
+    // A large window takes a larger sheet, with its text larger to keep the lines as long.
+    readonly property real roomy: Math.max(1, Math.min(1.5, width / 1280, height / 800))
 
     objectName: "rulesPanel"
     title: rules.header
     tall: smallWindow
-    maxWidth: 680
-    maxHeight: 960
+    maxWidth: Math.round(680 * roomy)
+    maxHeight: Math.round(960 * roomy)
     onCloseClicked: App.CloseRulesPanel()
 
     ScrollArea {
@@ -35,7 +37,7 @@ Sheet {
                 Layout.topMargin: modelData.isHeading ? Theme.gap : 0
                 text: modelData.text
                 color: modelData.isHeading ? Theme.accent : Theme.text
-                font.pixelSize: modelData.isHeading ? Theme.headingSize : Theme.bodySize
+                font.pixelSize: Math.round((modelData.isHeading ? Theme.headingSize : Theme.bodySize) * sheet.roomy)
                 font.weight: modelData.isHeading ? Font.DemiBold : Font.Normal
                 lineHeight: 1.15
             }

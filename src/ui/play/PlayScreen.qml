@@ -38,9 +38,12 @@ Item {
         }
 
         objectName: "gameArea"
-        x: screen.landscape ? toolbar.width + 10 : 0
+        // Beside the toolbar, as far from it as from the window's other edge.
+        readonly property int sideGap: screen.landscape ? 10 : 0
+
+        x: screen.landscape ? toolbar.width + sideGap : 0
         y: scoreBar.active ? scoreBar.height : 0
-        width: screen.width - x
+        width: screen.width - x - sideGap
         height: (screen.landscape ? screen.height : toolbar.y) - y
         // Later, so that the board is rebuilt once, when both sides are known.
         onSizeChanged: Qt.callLater(checkLayout)
@@ -58,6 +61,10 @@ Item {
             height: screen.play.boardSize.height * screen.play.boardScale
             picture: screen.play.piles
         }
+
+        // Over the cards but under the game's own texts, which stay readable; it keeps to the table, since the
+        // toolbar and the score bar would veil it.
+        Celebration { objectName: "celebration"; anchors.fill: parent; clip: true }
 
         Repeater {
             model: screen.play.labels
@@ -83,6 +90,4 @@ Item {
             opacity: screen.play.toastOpacity
         }
     }
-
-    Celebration { anchors.fill: parent }
 }

@@ -9,6 +9,8 @@ Rectangle {
 
     readonly property QtObject settings: App.settingsPanel
     readonly property bool wide: width > height
+    // A large window widens the column of options, up to half as wide again.
+    readonly property real roomy: Math.max(1, Math.min(1.5, width / 1280, height / 800))
     readonly property var tabs: [
         { name: "tab_play", icon: "options", source: "PlayTab.qml" },
         { name: "tab_tables", icon: "table", source: "TablesTab.qml" },
@@ -51,7 +53,7 @@ Rectangle {
             // The place to come back to is reached as soon as the content is high enough, and then forgotten.
             property real scrollTo: 0
 
-            x: Math.max(16, Math.round((parent.width - 680) / 2), Math.round(parent.width * 0.045))
+            x: Math.max(16, Math.round((parent.width - 680 * panel.roomy) / 2), Math.round(parent.width * 0.045))
             width: parent.width - 2 * x
             height: parent.height
 

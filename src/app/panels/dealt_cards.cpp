@@ -1,0 +1,62 @@
+#include "app/panels/dealt_cards.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <memory>
+
+#include "engine/card_game.h"
+
+namespace baize {
+namespace {
+
+// Deals that share a card on a pile share it whatever the shuffle: three seeds rule out a chance match.
+constexpr std::array<uint64_t, 3> SEEDS{1, 2, 3};
+
+bool HoldsOneCardUp(const Pile& pile) { return pile.GetSize() == 1 && !pile.BottomCard().down; }
+
+// Of the piles that show a rank or a foundation, the only one of its picture that holds a card.
+bool IsLoneOfItsKind(const Board& deal, int index) {
+  const Slot slot = deal.Stack(index).baseNum;
+  if (slot != Slot::FOUNDATION && !RankOf(slot)) return false;
+  for (int other = 0; other < deal.Stacks().Count(); ++other) {
+    if (other != index && deal.Stack(other).baseNum == slot && !deal.Stack(other).IsEmpty()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<Card> DealtCards(const std::string& gameName, const Board& board) {
+  const int count = board.Stacks().Count();
+  std::vector<Card> cards(count);
+  if (count == 0) return cards;
+  std::vector<std::unique_ptr<CardGame>> deals;
+  try {
+    for (const uint64_t seed : SEEDS) deals.push_back(CardGame::DealPreview(gameName, seed));
+  } catch (const std::exception&) {
+    return cards;
+  }
+  if (std::ranges::any_of(deals, [count](const auto& deal) { return deal->Stacks().Count() != count; })) return cards;
+
+  for (int index = 0; index < count; ++index) {
+    const auto holdsOne = [index](const auto& deal) { return HoldsOneCardUp(deal->Stack(index)); };
+    if (!std::ranges::all_of(deals, holdsOne)) continue;
+    const Card first = deals.front()->Stack(index).BottomCard();
+    const auto sameCard = [index, first](const auto& deal) { return deal->Stack(index).BottomCard() == first; };
+    const auto sameRank = [index, first](const auto& deal) {
+      return deal->Stack(index).BottomCard().value == first.value;
+    };
+    const Card own = board.Stack(index).BottomCard();
+    if (std::ranges::all_of(deals, sameCard)) {
+      cards[index] = first;
+    } else if (own && !own.down &&
+               (std::ranges::all_of(deals, sameRank) ? own.value == first.value
+                                                     : IsLoneOfItsKind(*deals.front(), index))) {
+      cards[index] = own;
+    }
+  }
+  return cards;
+}
+
+}  // namespace baize
