@@ -38,6 +38,10 @@ class GameFactory {
   static WR GetWinRate(std::string_view key);
   static std::string GetDisplayName(std::string_view key);
   static std::vector<std::string> GetAllGames(Order order = Order::REGISTRATION);
+  // The keys whose games a mistyped or half-remembered name most likely meant, best first and at most that many: a
+  // name that reads as a key or a display name once case, blanks and marks are set aside, then keys that begin with
+  // it, then names that contain it; and only where none does, those a slip or two away. None when nothing is near.
+  static std::vector<std::string> NearestGames(std::string_view name, size_t most);
 };
 
 }  // namespace baize
