@@ -11,6 +11,7 @@
 #include "app/main_controller.h"
 #include "app/online/online_link.h"
 #include "build_settings.h"
+#include "engine/game_factory.h"
 #include "platform/desktop/qt/command_line.h"
 #include "platform/desktop/qt/data_folder.h"
 #include "platform/desktop/qt/desktop_application.h"
@@ -59,6 +60,34 @@ void KeepLargePicturesApart() {
 // microseconds.
 void EndIdleThreads() { QThreadPool::globalInstance()->setExpiryTimeout(static_cast<int>(THREAD_IDLE.count())); }
 
+// One line on standard error, which shows whatever it repeats from outside as text.
+void Complain(std::string_view complaint) { std::cerr << CommandLine::PROGRAM << ": " << Printable(complaint) << '\n'; }
+
+// A key as it would be typed to open its game.
+std::string AsTyped(std::string_view key) {
+  std::string typed(key);
+  for (char& letter : typed) {
+    if (letter == ' ') letter = '_';
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  }
+  return typed.find('\'') == std::string::npos ? typed : '"' + typed + '"';
+}
+
+std::string NoSuchGame(std::string_view name) {
+  constexpr size_t NEAREST = 4;
+  const std::vector<std::string> nearest = GameFactory::NearestGames(name, NEAREST);
+  std::string complaint = "there is no game called \"" + std::string(name) + "\"";
+  if (!nearest.empty()) complaint += nearest.size() == 1 ? "; the nearest is " : "; the nearest are ";
+  for (size_t index = 0; index < nearest.size(); ++index) {
+    if (index > 0) complaint += index + 1 == nearest.size() ? " and " : ", ";
+    complaint += AsTyped(nearest[index]);
+    const std::string shown = GameFactory::GetDisplayName(nearest[index]);
+    if (shown != nearest[index]) complaint += " (" + shown + ")";
+  }
+  if (nearest.empty()) complaint += "; --help says how games are named";
+  return complaint + ". The list of games opens instead";
+}
+
 // Each store connection's page cache grows a page at a time, rather than taking room for twenty pages at its first
 // read: most of ours only ever read a few.
 void KeepStoreCachesSmall() { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); }
@@ -97,7 +126,7 @@ int Play(const CommandLine& line, char* programName) {
                             platform, controller.serviceSheets);
   const OnlineLink link(controller, embedded.Interfaces());
   if (!controller.StartDeepLinkGame(line.gameName)) {
-    std::cerr << "baize: there is no game called \"" << line.gameName << "\"; the game list opens instead\n";
+    Complain(NoSuchGame(line.gameName));
   }
   const Scene scene(window, controller);
   QObject::connect(
@@ -115,7 +144,7 @@ int Play(const CommandLine& line, char* programName) {
 int Run(std::span<char*> arguments) {
   const CommandLine line = CommandLine::Parse(arguments.subspan(1));
   if (!line.help && !line.version) return Play(line, arguments.front());
-  if (line.help) std::cout << CommandLine::USAGE;
+  if (line.help) std::cout << CommandLine::Usage();
   if (line.version) std::cout << build_settings::PRODUCT_NAME << " " BAIZE_VERSION "\n";
   return EXIT_SUCCESS;
 }
@@ -127,7 +156,7 @@ int main(int argc, char** argv) {
   try {
     return baize::Run({argv, argv + argc});
   } catch (const std::exception& error) {
-    std::cerr << "baize: " << error.what() << '\n';
+    baize::Complain(error.what());
     return dynamic_cast<const std::invalid_argument*>(&error) != nullptr ? baize::EXIT_USAGE : EXIT_FAILURE;
   }
 }

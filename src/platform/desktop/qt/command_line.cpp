@@ -1,12 +1,29 @@
 #include "platform/desktop/qt/command_line.h"
 
+#include <QCommandLineParser>
+#include <array>
 #include <charconv>
 #include <stdexcept>
+#include <vector>
 
 namespace baize {
 namespace {
 
 constexpr int MAX_SIDE = 16384;
+constexpr size_t USAGE_WIDTH = 79;
+
+constexpr std::array OPTION_ROWS{
+    CommandLineOption{.letter = 'h', .name = "help", .description = "show this help and quit"},
+    CommandLineOption{.letter = 'v', .name = "version", .description = "show the version and quit"},
+    CommandLineOption{.name = "data-dir",
+                      .valueName = "DIR",
+                      .description = "where the games in play, the options and the progress are kept (by default "
+                                     "$XDG_DATA_HOME/baize, or ~/.local/share/baize when XDG_DATA_HOME is not set)"},
+    CommandLineOption{.name = "services-dir",
+                      .valueName = "DIR",
+                      .description = "where the accounts and the cloud records are kept (by default the data folder)"},
+    CommandLineOption{.name = "size", .valueName = "WxH", .description = "the size of the window, such as 1280x800"},
+};
 
 // Digits only, and none too many; nothing when the text is not that.
 int SideOf(std::string_view digits) {
@@ -27,47 +44,161 @@ QSize ParseSize(const std::string& text) {
   return size;
 }
 
+// Each byte is one character to the parser and back, so that a path which is not UTF-8 still names the same file.
+QString FromBytes(std::string_view bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+// The words of the text in lines of at most the width, all but the first after the indent.
+std::string Wrapped(std::string_view text, size_t indent, size_t firstColumn) {
+  std::string lines;
+  size_t column = firstColumn;
+  bool lineStart = true;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find(' '), text.size());
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!lineStart && column + 1 + word.size() > USAGE_WIDTH) {
+      lines += '\n' + std::string(indent, ' ');
+      column = indent;
+      lineStart = true;
+    }
+    if (!lineStart) {
+      lines += ' ';
+      ++column;
+    }
+    lines += word;
+    column += word.size();
+    lineStart = false;
+  }
+  return lines + '\n';
+}
+
+std::string Spelled(const CommandLineOption& option) {
+  std::string spelled = option.letter ? std::string{'-', option.letter, ',', ' '} : std::string(4, ' ');
+  spelled += "--" + std::string(option.name);
+  if (!option.valueName.empty()) spelled += " " + std::string(option.valueName);
+  return spelled;
+}
+
+// How an option that the parser did not know was most likely written: it gives the name without its dashes.
+std::string AsWritten(const QString& name) { return (name.size() == 1 ? "-" : "--") + ToBytes(name); }
+
+// Qt's own account of a missing or unexpected value, such as "Missing value after '--size'.", as part of a line.
+std::string Lowered(const QString& errorText) {
+  std::string text = ToBytes(errorText);
+  if (text.ends_with('.')) text.pop_back();
+  if (!text.empty() && text.front() >= 'A' && text.front() <= 'Z') text.front() = static_cast<char>(text.front() + 32);
+  return text;
+}
+
+// The length of the UTF-8 character that the text begins with, if it is one and no control character.
+size_t PrintableLength(std::string_view text) {
+  const auto byte = [&text](size_t at) -> unsigned {
+    return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
+  };
+  const auto follows = [&byte](size_t at, unsigned low = 0x80, unsigned high = 0xbf) {
+    return byte(at) >= low && byte(at) <= high;
+  };
+  const unsigned first = byte(0);
+  if (first >= 0x20 && first < 0x7f) return 1;
+  // Two bytes from U+00A0 on: U+0080 to U+009F are controls too.
+  if (first == 0xc2) return follows(1, 0xa0) ? 2 : 0;
+  if (first > 0xc2 && first <= 0xdf) return follows(1) ? 2 : 0;
+  // Neither too long a form nor a surrogate.
+  if (first == 0xe0) return follows(1, 0xa0) && follows(2) ? 3 : 0;
+  if (first == 0xed) return follows(1, 0x80, 0x9f) && follows(2) ? 3 : 0;
+  if (first > 0xe0 && first <= 0xef) return follows(1) && follows(2) ? 3 : 0;
+  if (first == 0xf0) return follows(1, 0x90) && follows(2) && follows(3) ? 4 : 0;
+  if (first > 0xf0 && first < 0xf4) return follows(1) && follows(2) && follows(3) ? 4 : 0;
+  if (first == 0xf4) return follows(1, 0x80, 0x8f) && follows(2) && follows(3) ? 4 : 0;
+  return 0;
+}
+
 }  // namespace
 
-const std::string_view CommandLine::USAGE = R"(Usage: baize [options] [game_name]
+const std::string_view CommandLine::SUMMARY =
+    "Plays patience. With the name of a game, opens that game at once; without one, the list of games.";
 
-Plays patience. With a game's name, such as klondike or black_hole, opens that game at once.
+const std::span<const CommandLineOption> CommandLine::OPTIONS = OPTION_ROWS;
 
-  --data-dir DIR      where games, options and progress are kept (default: $XDG_DATA_HOME/baize, or
-                      ~/.local/share/baize when XDG_DATA_HOME is not set)
-  --services-dir DIR  where accounts and cloud records are kept (default: the data folder)
-  --size WxH          the size of the window, such as 1280x800
-  --help              show this text
-  --version           show the version
-)";
+const std::string_view CommandLine::GAME_NAMES =
+    "A game is named as the catalogue of games keeps it, in any case and with underscores for blanks if you "
+    "like: black_hole and \"Black Hole\" both open Black Hole. Most names are those in the list of games, but a few "
+    "differ, such as spider1, spider2 and spider4 for Spider with 1, 2 and 4 suits, and klondik1 and klondike for "
+    "Klondike turning 1 and 3 cards. A name that is no game's is answered with the nearest names, and the manual, man "
+    "6 baize, lists them all.";
+
+std::string CommandLine::Usage() {
+  size_t column = 0;
+  for (const CommandLineOption& option : OPTIONS) column = std::max(column, 2 + Spelled(option).size() + 2);
+  std::string usage = "Usage: " + std::string(PROGRAM) + " " + std::string(SYNOPSIS) + "\n";
+  usage += Wrapped(SUMMARY, 0, 0) + "\nOptions:\n";
+  for (const CommandLineOption& option : OPTIONS) {
+    std::string spelled = "  " + Spelled(option);
+    spelled.resize(column, ' ');
+    usage += spelled + Wrapped(option.description, column, column);
+  }
+  return usage + "\n" + Wrapped(GAME_NAMES, 0, 0);
+}
 
 CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
-  CommandLine line;
-  for (auto next = arguments.begin(); next != arguments.end();) {
-    const std::string argument = *next++;
-    const auto value = [&] {
-      if (next == arguments.end() || **next == '\0') throw std::invalid_argument(argument + " needs a value");
-      return std::string(*next++);
-    };
-    if (argument == "--help") {
-      line.help = true;
-    } else if (argument == "--version") {
-      line.version = true;
-    } else if (argument == "--data-dir") {
-      line.dataDir = value();
-    } else if (argument == "--services-dir") {
-      line.servicesDir = value();
-    } else if (argument == "--size") {
-      line.size = ParseSize(value());
-    } else if (argument.starts_with('-')) {
-      throw std::invalid_argument("unknown option " + argument + "; try --help");
-    } else if (line.gameName.empty()) {
-      line.gameName = argument;
-    } else {
-      throw std::invalid_argument("one game at a time; write the blanks in its name as underscores");
-    }
+  QCommandLineParser parser;
+  std::vector<QCommandLineOption> options;
+  for (const CommandLineOption& option : OPTIONS) {
+    QStringList names{FromBytes(option.name)};
+    if (option.letter) names.prepend(QString(QChar(option.letter)));
+    options.emplace_back(names, FromBytes(option.description), FromBytes(option.valueName));
+    parser.addOption(options.back());
   }
+  QStringList given{FromBytes(PROGRAM)};
+  for (const char* argument : arguments) given.append(FromBytes(argument));
+  if (!parser.parse(given)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    const std::string complaint =
+        unknown.isEmpty() ? Lowered(parser.errorText()) : "unknown option " + AsWritten(unknown.front());
+    throw std::invalid_argument(complaint + "; try --help");
+  }
+  const auto value = [&parser](std::string_view name) -> std::optional<std::string> {
+    if (!parser.isSet(FromBytes(name))) return std::nullopt;
+    std::string text = ToBytes(parser.value(FromBytes(name)));
+    if (text.empty()) throw std::invalid_argument("--" + std::string(name) + " needs a value");
+    return text;
+  };
+
+  CommandLine line;
+  line.help = parser.isSet("help");
+  line.version = parser.isSet("version");
+  line.dataDir = value("data-dir");
+  line.servicesDir = value("services-dir");
+  if (const auto size = value("size")) line.size = ParseSize(*size);
+  const QStringList games = parser.positionalArguments();
+  if (games.size() > 1) throw std::invalid_argument("one game at a time; write the blanks in its name as underscores");
+  if (!games.isEmpty()) line.gameName = ToBytes(games.front());
   return line;
+}
+
+std::string Printable(std::string_view text) {
+  constexpr std::string_view HEX = "0123456789abcdef";
+  std::string shown;
+  while (!text.empty()) {
+    const size_t length = PrintableLength(text);
+    if (text.front() == '\\') {
+      shown += "\\\\";
+    } else if (length > 0) {
+      shown += text.substr(0, length);
+    } else if (text.front() == '\n') {
+      shown += "\\n";
+    } else if (text.front() == '\t') {
+      shown += "\\t";
+    } else {
+      const auto byte = static_cast<unsigned char>(text.front());
+      shown += {'\\', 'x', HEX[byte >> 4], HEX[byte & 0xf]};
+    }
+    text.remove_prefix(std::max<size_t>(length, 1));
+  }
+  return shown;
 }
 
 }  // namespace baize

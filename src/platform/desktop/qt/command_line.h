@@ -1,4 +1,4 @@
-// What the program was asked to do when it was started.
+// What the program was asked to do when it was started, and the texts that tell a user how to ask.
 #pragma once
 
 #include <QSize>
@@ -10,10 +10,27 @@
 
 namespace baize {
 
-struct CommandLine {
-  static const std::string_view USAGE;
+// One option as the parser reads it and as the usage text and the manual describe it.
+struct CommandLineOption {
+  char letter;                   // its one-letter form, or none
+  std::string_view name;         // its long form, without the dashes
+  std::string_view valueName;    // what it takes; empty for a switch
+  std::string_view description;  // one sentence with no full stop, as the usage text shows it
+};
 
-  // Takes the arguments after the program's name. Throws std::invalid_argument with a line for the user.
+struct CommandLine {
+  static constexpr std::string_view PROGRAM = "baize";
+  static constexpr std::string_view SYNOPSIS = "[options] [game]";
+  static const std::string_view SUMMARY;
+  static const std::span<const CommandLineOption> OPTIONS;
+  // How a game is named, in a paragraph of its own.
+  static const std::string_view GAME_NAMES;
+
+  // The answer to --help, in lines that fit a terminal of 80 columns.
+  static std::string Usage();
+
+  // Takes the arguments after the program's name, as given: a path keeps its bytes whatever they are. Throws
+  // std::invalid_argument with a line for the user.
   static CommandLine Parse(std::span<const char* const> arguments);
 
   bool help = false;
@@ -23,5 +40,9 @@ struct CommandLine {
   std::optional<QSize> size;
   std::string gameName;
 };
+
+// The text with what a terminal would act on written out instead: control characters, and bytes that are not UTF-8,
+// as escapes such as \x1b; a backslash as two. Everything from outside that a message repeats goes through this.
+std::string Printable(std::string_view text);
 
 }  // namespace baize
