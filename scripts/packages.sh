@@ -27,6 +27,11 @@ install_missing() {
     echo "No apt-get here. Going on in the hope that this system has its own form of: ${missing[*]}" >&2
     return 0
   fi
+  if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    echo "Installing packages needs root, and there is no sudo here: as root, run" \
+      "apt-get install --no-install-recommends ${missing[*]}; then run this again" >&2
+    return 1
+  fi
   echo "Installing ${missing[*]}" >&2
   ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq

@@ -1,5 +1,6 @@
 """Starts the real program on a real display: python3 program_test.py PROGRAM."""
 
+import shutil
 import signal
 import subprocess
 import time
@@ -14,11 +15,11 @@ class ProgramTest(RealProgram):
         self.click(STOCK)
         self.wait_for(lambda: self.stored("CurrSeq") == position)
 
-    def assert_refused(self, arguments, complaint, **changes):
+    def assert_refused(self, arguments, complaint, status=1, **changes):
         result = subprocess.run(
             [PROGRAM, *arguments], env=self.environment | changes, capture_output=True, text=True, timeout=PATIENCE_SECONDS
         )
-        self.assertGreater(result.returncode, 0)
+        self.assertEqual(result.returncode, status, result.stderr)
         self.assertRegex(result.stderr, rf"\Abaize: .*{complaint}.*\n\Z")
 
     def test_a_move_outlives_a_kill(self):
@@ -54,8 +55,9 @@ class ProgramTest(RealProgram):
                 self.assertGreaterEqual(int(self.stored("SessTime")), at_the_move + 100)
 
     def test_bad_input_gets_one_line_and_changes_nothing(self):
-        self.assert_refused(["--fast"], "unknown option --fast")
-        self.assert_refused(["--size", "big"], "--size")
+        self.assert_refused(["--fast"], "unknown option --fast", status=2)
+        self.assert_refused(["--size=big"], "--size", status=2)
+        self.assert_refused(["--data-dir"], "missing value", status=2)
         self.assert_refused(["--data-dir", "/dev/null/baize"], "cannot write")
         self.assert_refused([], "display", DISPLAY="")
         self.assertFalse(self.data.exists())
@@ -74,19 +76,35 @@ class ProgramTest(RealProgram):
         self.assertEqual({path: path.stat() for path in before}, before)
         self.assertEqual(list(sticky.iterdir()), [])
 
-    def test_a_name_that_is_no_game_is_named_and_the_list_opens(self):
-        process = self.start("klondyke", stderr=subprocess.PIPE, text=True)
+    def test_a_name_that_is_no_game_is_named_harmlessly_with_the_nearest_and_the_list_opens(self):
+        process = self.start("spider\x1b[2J", stderr=subprocess.PIPE, text=True)
         process.kill()
-        self.assertIn('no game called "klondyke"', process.communicate()[1])
+        self.assertIn('no game called "spider\\x1b[2J"; the nearest are spider2 (2 Suits Spider)', process.communicate()[1])
 
-    def test_the_play_script_answers_help_and_version_as_the_program_does(self):
-        play = Path(__file__).parents[2] / "scripts" / "play"
-        for arguments in [["--help"], ["--version"], ["klondike", "--version", "--help"]]:
-            answers = [
-                subprocess.run([command, *arguments], capture_output=True, text=True, check=True).stdout
-                for command in (PROGRAM, play)
-            ]
-            self.assertEqual(answers[1], answers[0])
+    def play(self, arguments):
+        return subprocess.run([self.home / "scripts/play", *arguments], capture_output=True, text=True, check=True).stdout
+
+    def test_the_play_script_says_what_it_does_and_answers_as_the_program_does_built_or_not(self):
+        # A checkout of the script and of what it reads, first before the program is built and then after.
+        source = Path(__file__).parents[2]
+        for name in ["scripts/play", "scripts/packages.sh", "config/build_settings.h", "CMakeLists.txt"]:
+            (self.home / name).parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy2(source / name, self.home / name)
+        built = self.home / "build/release/bin/baize"
+        built.parent.mkdir(parents=True)
+        version = subprocess.run([PROGRAM, "--version"], capture_output=True, text=True, check=True).stdout
+        cases = [(["--help"], True, False), (["-v"], False, True), (["klondike", "--version", "--help"], True, True)]
+        for arguments, asks_help, asks_version in cases + [(["-hv"], True, True)]:
+            program = subprocess.run([PROGRAM, *arguments], capture_output=True, text=True, check=True).stdout
+            answers = [self.play(arguments)]
+            built.symlink_to(PROGRAM)
+            answers.append(self.play(arguments))
+            for answer in answers:
+                self.assertEqual(answer.startswith("Usage: scripts/play [options] [game]\n"), asks_help, answer)
+            self.assertEqual("once it has been built" in answers[0], asks_help)
+            self.assertEqual(answers[0].endswith(version), asks_version)
+            self.assertTrue(answers[1].endswith(program), answers[1])
+            built.unlink()
 
     def test_a_second_copy_leaves_the_first_alone(self):
         self.start("klondike")
