@@ -112,6 +112,7 @@ std::vector<std::string> GameFactory::GetAllGames(Order order) {
 
 std::vector<std::string> GameFactory::NearestGames(std::string_view name, size_t most) {
   enum Kind { SAME, BEGINS, CONTAINS, SLIPPED, FAR };
+  constexpr size_t MEANINGFUL = 3;
   const std::string wanted = Folded(name);
   if (wanted.empty()) return {};
   // A slip in three letters, and at least one, still reads as the name that was meant.
@@ -128,6 +129,8 @@ std::vector<std::string> GameFactory::NearestGames(std::string_view name, size_t
         seen = SAME;
       } else if (folded.starts_with(wanted) && text == catalogue[index].key) {
         seen = BEGINS;
+      } else if (wanted.size() < MEANINGFUL) {
+        // Too short to tell a slip or a part of a name from chance.
       } else if (folded.find(wanted) != std::string::npos) {
         seen = CONTAINS;
       } else if (between.beginning <= slipsAllowed) {

@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Names, NearestGamesTest,
                              // Slips: a letter changed, two swapped, one left out.
                              Nearest{"klondyke", {"Klondike", "Klondik1"}}, Nearest{"fercell", {"Freecell"}},
                              Nearest{"yukn", {"Yukon"}},
+                             // Too short to be part of a name or a slip: beginnings only, the nearest in length first.
+                             Nearest{"fl", {"Fly", "Flip'Em", "Flower Bed", "Florentine"}}, Nearest{"x", {}},
                              // Nothing near, or nothing to go on.
                              Nearest{"zzzzzzzz", {}}, Nearest{"", {}}, Nearest{" _'", {}}));
 
