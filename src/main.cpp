@@ -61,7 +61,7 @@ void KeepLargePicturesApart() {
 void EndIdleThreads() { QThreadPool::globalInstance()->setExpiryTimeout(static_cast<int>(THREAD_IDLE.count())); }
 
 // One line on standard error, which shows whatever it repeats from outside as text.
-void Complain(std::string_view complaint) { std::cerr << CommandLine::PROGRAM << ": " << Printable(complaint) << '\n'; }
+void Complain(std::string_view complaint) { Log(std::string(CommandLine::PROGRAM) + ": " + std::string(complaint)); }
 
 // A key as it would be typed to open its game.
 std::string AsTyped(std::string_view key) {

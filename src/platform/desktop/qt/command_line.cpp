@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <stdexcept>
-#include <vector>
 
 namespace baize {
 namespace {
@@ -89,31 +88,9 @@ std::string AsWritten(const QString& name) { return (name.size() == 1 ? "-" : "-
 std::string Lowered(const QString& errorText) {
   std::string text = ToBytes(errorText);
   if (text.ends_with('.')) text.pop_back();
-  if (!text.empty() && text.front() >= 'A' && text.front() <= 'Z') text.front() = static_cast<char>(text.front() + 32);
+  if (!text.empty() && text.front() >= 'A' && text.front() <= 'Z')
+    text.front() = static_cast<char>(text.front() - 'A' + 'a');
   return text;
-}
-
-// The length of the UTF-8 character that the text begins with, if it is one and no control character.
-size_t PrintableLength(std::string_view text) {
-  const auto byte = [&text](size_t at) -> unsigned {
-    return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
-  };
-  const auto follows = [&byte](size_t at, unsigned low = 0x80, unsigned high = 0xbf) {
-    return byte(at) >= low && byte(at) <= high;
-  };
-  const unsigned first = byte(0);
-  if (first >= 0x20 && first < 0x7f) return 1;
-  // Two bytes from U+00A0 on: U+0080 to U+009F are controls too.
-  if (first == 0xc2) return follows(1, 0xa0) ? 2 : 0;
-  if (first > 0xc2 && first <= 0xdf) return follows(1) ? 2 : 0;
-  // Neither too long a form nor a surrogate.
-  if (first == 0xe0) return follows(1, 0xa0) && follows(2) ? 3 : 0;
-  if (first == 0xed) return follows(1, 0x80, 0x9f) && follows(2) ? 3 : 0;
-  if (first > 0xe0 && first <= 0xef) return follows(1) && follows(2) ? 3 : 0;
-  if (first == 0xf0) return follows(1, 0x90) && follows(2) && follows(3) ? 4 : 0;
-  if (first > 0xf0 && first < 0xf4) return follows(1) && follows(2) && follows(3) ? 4 : 0;
-  if (first == 0xf4) return follows(1, 0x80, 0x8f) && follows(2) && follows(3) ? 4 : 0;
-  return 0;
 }
 
 }  // namespace
@@ -127,8 +104,8 @@ const std::string_view CommandLine::GAME_NAMES =
     "A game is named as the catalogue of games keeps it, in any case and with underscores for blanks if you "
     "like: black_hole and \"Black Hole\" both open Black Hole. Most names are those in the list of games, but a few "
     "differ, such as spider1, spider2 and spider4 for Spider with 1, 2 and 4 suits, and klondik1 and klondike for "
-    "Klondike turning 1 and 3 cards. A name that is no game's is answered with the nearest names, and the manual, man "
-    "6 baize, lists them all.";
+    "Klondike turning 1 and 3 cards. A name that is no game's is answered with the nearest names, and the manual "
+    "(man 6 baize) lists them all.";
 
 std::string CommandLine::Usage() {
   size_t column = 0;
@@ -145,12 +122,10 @@ std::string CommandLine::Usage() {
 
 CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
   QCommandLineParser parser;
-  std::vector<QCommandLineOption> options;
   for (const CommandLineOption& option : OPTIONS) {
     QStringList names{FromBytes(option.name)};
     if (option.letter) names.prepend(QString(QChar(option.letter)));
-    options.emplace_back(names, FromBytes(option.description), FromBytes(option.valueName));
-    parser.addOption(options.back());
+    parser.addOption(QCommandLineOption(names, FromBytes(option.description), FromBytes(option.valueName)));
   }
   QStringList given{FromBytes(PROGRAM)};
   for (const char* argument : arguments) given.append(FromBytes(argument));
@@ -177,28 +152,6 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
   if (games.size() > 1) throw std::invalid_argument("one game at a time; write the blanks in its name as underscores");
   if (!games.isEmpty()) line.gameName = ToBytes(games.front());
   return line;
-}
-
-std::string Printable(std::string_view text) {
-  constexpr std::string_view HEX = "0123456789abcdef";
-  std::string shown;
-  while (!text.empty()) {
-    const size_t length = PrintableLength(text);
-    if (text.front() == '\\') {
-      shown += "\\\\";
-    } else if (length > 0) {
-      shown += text.substr(0, length);
-    } else if (text.front() == '\n') {
-      shown += "\\n";
-    } else if (text.front() == '\t') {
-      shown += "\\t";
-    } else {
-      const auto byte = static_cast<unsigned char>(text.front());
-      shown += {'\\', 'x', HEX[byte >> 4], HEX[byte & 0xf]};
-    }
-    text.remove_prefix(std::max<size_t>(length, 1));
-  }
-  return shown;
 }
 
 }  // namespace baize

@@ -41,8 +41,4 @@ struct CommandLine {
   std::string gameName;
 };
 
-// The text with what a terminal would act on written out instead: control characters, and bytes that are not UTF-8,
-// as escapes such as \x1b; a backslash as two. Everything from outside that a message repeats goes through this.
-std::string Printable(std::string_view text);
-
 }  // namespace baize
