@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
   baize::LangUtils::SetChosenLang(arguments[2].toStdString());
   screen.Start(size);
   for (const std::string& game : games) {
+    if (!baize::GameFactory::GetGameClass(game)) {
+      std::cerr << "rules_sheets: there is no game called " << game << '\n';
+      continue;
+    }
     screen.app->StartPlay(game);
     screen.Settle();
     const int pages = Photograph(screen, out.filePath(QString::fromStdString(game)));
