@@ -1,0 +1,145 @@
+#include "engine/rules_text.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <ranges>
+
+#include "core/game_options.h"
+#include "core/lang_utils.h"
+#include "core/text.h"
+#include "engine/card_game.h"
+
+namespace baize {
+namespace {
+
+// The keys that state what the stock does once it runs out, for a game that has one. Where a game lists one of them,
+// its own words say how often it redeals, or that it never does.
+constexpr std::array REDEAL_RULES{
+    help_fnd_calculation_2, help_fnd_dimensions,  help_fnd_jubilee_2,    help_fnd_need_empty_stk,
+    help_res_frog,          help_res_kings_way,   help_stk_algerian,     help_stk_amazons,
+    help_stk_casket,        help_stk_deal_fnd,    help_stk_deal_res,     help_stk_eight_by_eight,
+    help_stk_fives,         help_stk_heap,        help_stk_intelligence, help_stk_labyrinth,
+    help_stk_ladybug_2,     help_stk_perpetual,   help_stk_redeal_3x,    help_stk_redeal_many,
+    help_stk_redeal_none,   help_stk_redeal_once, help_stk_redeal_twice, help_stk_salic_law_3,
+    help_stk_slyfox_4,      help_stk_st_helena_3, help_stk_trefoil,      help_stk_turn_4_only,
+    help_stk_usk,           help_ws_perpetual,
+};
+
+constexpr std::string_view CONTINUATION = "++";
+constexpr std::string_view HEADING = "==";
+constexpr std::string_view IDEOGRAPHIC_FULL_STOP = "\u3002";
+
+// The keys that say how the stock deals, onto the piles or a waste, and nothing of what happens when it runs out: the
+// sentence on redeals follows the first of them that a game lists.
+constexpr std::array STOCK_DEALS{help_stk_deal_ws, help_stk_six_by_six, help_ws_from_stock, help_stk_scorpion,
+                                 help_stk_mean_deal};
+
+bool Lists(std::span<const HelpKey> keys, HelpKey key) { return std::ranges::find(keys, key) != keys.end(); }
+
+bool IsHeading(HelpKey key) {
+  return key == help_objective || key == help_rules || key == help_scores || key == help_hint;
+}
+
+}  // namespace
+
+RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
+  RulesFacts facts;
+  bool redeals = false;
+  Pile* stock = nullptr;
+  for (Pile& pile : dealt.Stacks()) {
+    const CardRules& rules = *pile.rules;
+    if (rules.click == Click::SHOW && std::ranges::any_of(pile.Cards(), &Card::down)) facts.turnsFaceDown = true;
+    // A foundation is built to a size; the grids whose places also play themselves out take no drop.
+    const bool foundation = rules.autoDrop && rules.finishNum > 0 && rules.drop != Drop::NONE;
+    if (foundation && rules.take != Take::NONE) facts.takesBackFromFoundations = true;
+    redeals = redeals || pile.baseNum == Slot::REDEAL;
+    const bool isStock = pile.baseNum == Slot::STOCK || pile.baseNum == Slot::REDEAL;
+    if (isStock && stock == nullptr) stock = &pile;
+  }
+  // A redeal button may show a plain stock while a redeal would change nothing, as at the deal.
+  redeals = redeals || std::ranges::any_of(dealt.helpLabels,
+                                           [](const HelpLabel& label) { return label.label == help_lbl_redeal; });
+  const bool dealsOut = std::ranges::any_of(STOCK_DEALS, [&](HelpKey key) { return Lists(keys, key); });
+  const bool saysRedeals = std::ranges::any_of(REDEAL_RULES, [&](HelpKey key) { return Lists(keys, key); });
+  facts.neverRedeals = dealsOut && !redeals && !saysRedeals;
+  // A stock or button that redeals, of which the game says no more, redeals without end: a limit is always told.
+  facts.redealsFreely = dealsOut && redeals && !saysRedeals;
+  if (stock != nullptr) {
+    facts.dealsOntoWastes = stock->rules->click == Click::DEAL1 && stock->rules->discards.size() > 1;
+  }
+  // The reserve is what its label spans: one pile played from the top, or a row of single cards.
+  for (const HelpLabel& label : dealt.helpLabels) {
+    if (label.label != help_lbl_reserve || !Lists(keys, help_res_begin_7)) continue;
+    const auto piles = std::views::iota(label.item1, label.item2 + 1);
+    facts.wholeReserveInPlay = std::ranges::all_of(piles, [&](int index) {
+      return std::ranges::any_of(dealt.Stacks(),
+                                 [&](const Pile& pile) { return pile.index == index && pile.GetSize() <= 1; });
+    });
+  }
+  // Last, since it plays: a stock that a tap leaves as it was turns its cards by itself.
+  if (stock != nullptr && !stock->IsEmpty() && Lists(keys, help_ws_from_stock)) {
+    facts.turnsItself = stock->rules->DoClick(dealt, *stock, stock->GetSize() - 1, 1) == ClickResult::NONE;
+  }
+  return facts;
+}
+
+std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const RulesFacts& facts) {
+  std::vector<HelpKey> composed(keys.begin(), keys.end());
+  if (facts.dealsOntoWastes) std::ranges::replace(composed, help_stk_turn_3, help_gen_turn_onto_wastes);
+  if (const auto reserve = std::ranges::find(composed, help_res_begin_7); reserve != composed.end()) {
+    composed.insert(reserve + 1, facts.wholeReserveInPlay ? help_gen_reserve_all_in_play : help_gen_reserve_top_only);
+  }
+  // What the stock does follows the stock's own sentence.
+  const auto stockSentence = std::ranges::find_first_of(composed, STOCK_DEALS);
+  if (stockSentence != composed.end()) {
+    std::vector<HelpKey> added;
+    if (facts.turnsItself) added.push_back(help_gen_stock_turns_itself);
+    if (facts.neverRedeals) added.push_back(help_gen_no_redeal);
+    if (facts.redealsFreely) added.push_back(help_gen_redeal_freely);
+    composed.insert(stockSentence + 1, added.begin(), added.end());
+  }
+  // The rest closes the rules section, which ends at the next heading after its own or with the text.
+  const auto rules = std::ranges::find(composed, help_rules);
+  if (rules == composed.end()) return composed;
+  const auto end = std::find_if(rules + 1, composed.end(), IsHeading);
+  std::vector<HelpKey> added;
+  if (facts.turnsFaceDown) added.push_back(help_gen_turn_face_down);
+  if (facts.takesBackFromFoundations) added.push_back(help_gen_fnd_take_back);
+  composed.insert(end, added.begin(), added.end());
+  return composed;
+}
+
+std::vector<HelpKey> ComposeRulesKeys(const std::string& gameName, std::span<const HelpKey> keys) {
+  RulesFacts facts;
+  try {
+    facts = ReadRulesFacts(*CardGame::DealPreview(gameName), keys);
+  } catch (const std::exception&) {
+    // A game that cannot be dealt still has its own words.
+  }
+  return ComposeRulesKeys(keys, facts);
+}
+
+std::vector<RulesParagraph> RulesParagraphs(std::span<const HelpKey> keys) {
+  std::string nearSide = LangUtils::GetString("help_left");
+  std::string otherSide = LangUtils::GetString("help_right");
+  if (GameOptions::stockRight) nearSide.swap(otherSide);
+  std::vector<RulesParagraph> paragraphs;
+  for (const HelpKey key : keys) {
+    const std::string text = ReplaceAll(ReplaceAll(LangUtils::GetHelpString(key), "{NS}", nearSide), "{OS}", otherSide);
+    const std::string_view view = text;
+    if (view.starts_with(CONTINUATION) && !paragraphs.empty()) {
+      std::string& paragraph = paragraphs.back().text;
+      // Japanese runs its sentences on without a blank.
+      if (!paragraph.ends_with(IDEOGRAPHIC_FULL_STOP)) paragraph += ' ';
+      paragraph += Trim(view.substr(CONTINUATION.size()));
+    } else if (view.starts_with(HEADING)) {
+      paragraphs.push_back({std::string(Trim(view.substr(HEADING.size()))), true});
+    } else {
+      paragraphs.push_back({text, false});
+    }
+  }
+  return paragraphs;
+}
+
+}  // namespace baize

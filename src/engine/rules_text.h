@@ -1,0 +1,59 @@
+// A game's rules text as the rules screen shows it: the game's own keys, then the few sentences that depend on what
+// its board does rather than on words that several games share. Those are read from a fresh deal, so that a game in
+// progress reads the same as a new one:
+//   help_gen_turn_face_down  the deal leaves face-down cards on piles that a tap turns up
+//   help_gen_fnd_take_back   a foundation's top card may be taken back into play
+// These two close the rules section, before any scoring or hints. Two more follow the stock's own sentence:
+//   help_gen_stock_turns_itself  a stock that a tap leaves alone, beside a waste that it fills by itself
+//   help_gen_no_redeal           a stock that is never redealt, where the game's own keys say nothing of redeals
+//   help_gen_redeal_freely       one that redeals, where they say nothing of how often: it redeals without end
+// And two stand for or beside a shared sentence whose words would not fit every game that lists it:
+//   help_gen_turn_onto_wastes      for help_stk_turn_3, where the stock deals one card onto each of several wastes
+//   help_gen_reserve_all_in_play   after help_res_begin_7: a row of single cards, each in play...
+//   help_gen_reserve_top_only      ...or one pile played from the top
+// Each text but the first begins with "++", so it continues the sentence before it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/help_text.h"
+
+namespace baize {
+
+class CardGame;
+
+struct RulesFacts {
+  bool turnsFaceDown = false;
+  bool takesBackFromFoundations = false;
+  bool turnsItself = false;
+  bool neverRedeals = false;
+  bool redealsFreely = false;
+  bool dealsOntoWastes = false;
+  bool wholeReserveInPlay = false;
+
+  bool operator==(const RulesFacts&) const = default;
+};
+
+// From a game just dealt, which it may play on: a tap on the stock tells whether the stock turns by itself. The keys
+// are the game's own, which may already say how it redeals.
+RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys);
+// The keys in the order shown.
+std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const RulesFacts& facts);
+// The same for a game by its key, read from a deal of its own; the game in play is left as it was.
+std::vector<HelpKey> ComposeRulesKeys(const std::string& gameName, std::span<const HelpKey> keys);
+
+// One heading or paragraph of the text shown.
+struct RulesParagraph {
+  std::string text;
+  bool isHeading = false;
+
+  bool operator==(const RulesParagraph&) const = default;
+};
+
+// The texts of the keys in the active language, with the stock's side and the other side filled in. A text that
+// begins with "++" continues the paragraph before it, and one that begins with "==" is a heading.
+std::vector<RulesParagraph> RulesParagraphs(std::span<const HelpKey> keys);
+
+}  // namespace baize
