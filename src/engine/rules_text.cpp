@@ -62,7 +62,7 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
                                            [](const HelpLabel& label) { return label.label == help_lbl_redeal; });
   const bool dealsOut = std::ranges::any_of(STOCK_DEALS, [&](HelpKey key) { return Lists(keys, key); });
   const bool saysRedeals = std::ranges::any_of(REDEAL_RULES, [&](HelpKey key) { return Lists(keys, key); });
-  facts.neverRedeals = dealsOut && !redeals && !saysRedeals;
+  facts.neverRedeals = dealsOut && stock != nullptr && !redeals && !saysRedeals;
   // A stock or button that redeals, of which the game says no more, redeals without end: a limit is always told.
   facts.redealsFreely = dealsOut && redeals && !saysRedeals;
   if (stock != nullptr) {
