@@ -37,6 +37,8 @@ constexpr std::array STOCK_DEALS{help_stk_deal_ws, help_stk_six_by_six, help_ws_
 
 bool Lists(std::span<const HelpKey> keys, HelpKey key) { return std::ranges::find(keys, key) != keys.end(); }
 
+bool Continues(HelpKey key) { return LangUtils::GetHelpString(key).starts_with(CONTINUATION); }
+
 bool IsHeading(HelpKey key) {
   return key == help_objective || key == help_rules || key == help_scores || key == help_hint;
 }
@@ -66,7 +68,10 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
   // A stock or button that redeals, of which the game says no more, redeals without end: a limit is always told.
   facts.redealsFreely = dealsOut && redeals && !saysRedeals;
   if (stock != nullptr) {
-    facts.dealsOntoWastes = stock->rules->click == Click::DEAL1 && stock->rules->discards.size() > 1;
+    // A stock that deals onto several piles has no waste, except where the game calls those piles its wastes.
+    const bool deals = stock->rules->click >= Click::DEAL1_ONLY && stock->rules->click <= Click::DEAL3;
+    facts.dealsOntoSeveral = deals && stock->rules->discards.size() > 1;
+    facts.hasWaste = deals && stock->rules->discards.size() == 1;
   }
   // The reserve is what its label spans: one pile played from the top, or a row of single cards.
   for (const HelpLabel& label : dealt.helpLabels) {
@@ -86,27 +91,45 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
 
 std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const RulesFacts& facts) {
   std::vector<HelpKey> composed(keys.begin(), keys.end());
-  if (facts.dealsOntoWastes) std::ranges::replace(composed, help_stk_turn_3, help_gen_turn_onto_wastes);
+  using Place = std::vector<HelpKey>::iterator;
+  const auto insertAfter = [&composed](Place place, HelpKey key) { return composed.insert(place + 1, key); };
+  // Where the paragraph that holds a key ends: every language marks the same texts as continuing.
+  const auto paragraphEnd = [&composed](Place place) {
+    return std::find_if(place + 1, composed.end(), [](HelpKey key) { return !Continues(key); });
+  };
+
+  if (facts.dealsOntoSeveral) std::ranges::replace(composed, help_stk_turn_3, help_gen_turn_onto_wastes);
+  if (!facts.hasWaste) {
+    std::ranges::replace(composed, help_gen_empty_auto_from_stk, help_gen_refill_from_stk);
+    std::ranges::replace(composed, help_gen_empty_auto_from_stk_only, help_gen_refill_from_stk_only);
+  }
   if (const auto reserve = std::ranges::find(composed, help_res_begin_7); reserve != composed.end()) {
-    composed.insert(reserve + 1, facts.wholeReserveInPlay ? help_gen_reserve_all_in_play : help_gen_reserve_top_only);
+    insertAfter(reserve, facts.wholeReserveInPlay ? help_gen_reserve_all_in_play : help_gen_reserve_top_only);
   }
-  // What the stock does follows the stock's own sentence.
-  const auto stockSentence = std::ranges::find_first_of(composed, STOCK_DEALS);
-  if (stockSentence != composed.end()) {
-    std::vector<HelpKey> added;
-    if (facts.turnsItself) added.push_back(help_gen_stock_turns_itself);
-    if (facts.neverRedeals) added.push_back(help_gen_no_redeal);
-    if (facts.redealsFreely) added.push_back(help_gen_redeal_freely);
-    composed.insert(stockSentence + 1, added.begin(), added.end());
+  if (const auto waste = std::ranges::find(composed, help_ws_from_stock);
+      waste != composed.end() && facts.turnsItself) {
+    insertAfter(waste, help_gen_stock_turns_itself);
   }
-  // The rest closes the rules section, which ends at the next heading after its own or with the text.
+  // The rule on redeals follows the last sentence on the stock.
+  const auto onStock = std::ranges::find_if(composed.rbegin(), composed.rend(), [](HelpKey key) {
+    return key.starts_with("help_stk_") || key == help_ws_from_stock || key == help_gen_stock_turns_itself;
+  });
+  if (onStock != composed.rend() && (facts.neverRedeals || facts.redealsFreely)) {
+    insertAfter(onStock.base() - 1, facts.neverRedeals ? help_gen_no_redeal : help_gen_redeal_freely);
+  }
+
+  // The rest belongs to the rules section, which ends at the next heading after its own or with the text: each sentence
+  // closes the paragraph on its kind of pile, or else the section.
   const auto rules = std::ranges::find(composed, help_rules);
   if (rules == composed.end()) return composed;
-  const auto end = std::find_if(rules + 1, composed.end(), IsHeading);
-  std::vector<HelpKey> added;
-  if (facts.turnsFaceDown) added.push_back(help_gen_turn_face_down);
-  if (facts.takesBackFromFoundations) added.push_back(help_gen_fnd_take_back);
-  composed.insert(end, added.begin(), added.end());
+  const auto closing = [&](std::string_view area, HelpKey sentence) {
+    const auto section = std::ranges::find(composed, help_rules);
+    const auto end = std::find_if(section + 1, composed.end(), IsHeading);
+    const auto first = std::find_if(section + 1, end, [area](HelpKey key) { return key.starts_with(area); });
+    composed.insert(first == end ? end : paragraphEnd(first), sentence);
+  };
+  if (facts.takesBackFromFoundations) closing("help_fnd_", help_gen_fnd_take_back);
+  if (facts.turnsFaceDown) closing("help_ws_", help_gen_turn_face_down);
   return composed;
 }
 

@@ -1,14 +1,18 @@
 // A game's rules text as the rules screen shows it: the game's own keys, then the few sentences that depend on what
 // its board does rather than on words that several games share. Those are read from a fresh deal, so that a game in
 // progress reads the same as a new one:
-//   help_gen_turn_face_down  the deal leaves face-down cards on piles that a tap turns up
 //   help_gen_fnd_take_back   a foundation's top card may be taken back into play
-// These two close the rules section, before any scoring or hints. Two more follow the stock's own sentence:
-//   help_gen_stock_turns_itself  a stock that a tap leaves alone, beside a waste that it fills by itself
-//   help_gen_no_redeal           a stock that is never redealt, where the game's own keys say nothing of redeals
-//   help_gen_redeal_freely       one that redeals, where they say nothing of how often: it redeals without end
-// And two stand for or beside a shared sentence whose words would not fit every game that lists it:
+//   help_gen_turn_face_down  the deal leaves face-down cards on piles that a tap turns up
+// These two close the paragraph of the first foundation key and of the first working-pile key, or else the rules
+// section, before any scoring or hints. The others go beside the stock's sentences:
+//   help_gen_stock_turns_itself  after help_ws_from_stock, where a tap leaves the stock alone: it fills the waste
+//   help_gen_no_redeal           after the last sentence on the stock, where it is never redealt and the game's own
+//                                keys say nothing of redeals
+//   help_gen_redeal_freely       the same where it redeals: it does so without end
+// And a few stand for or beside a shared sentence whose words would not fit every game that lists it:
 //   help_gen_turn_onto_wastes      for help_stk_turn_3, where the stock deals one card onto each of several wastes
+//   help_gen_refill_from_stk       for help_gen_empty_auto_from_stk, in a game without a waste...
+//   help_gen_refill_from_stk_only  ...and for help_gen_empty_auto_from_stk_only
 //   help_gen_reserve_all_in_play   after help_res_begin_7: a row of single cards, each in play...
 //   help_gen_reserve_top_only      ...or one pile played from the top
 // Each text but the first begins with "++", so it continues the sentence before it.
@@ -30,7 +34,8 @@ struct RulesFacts {
   bool turnsItself = false;
   bool neverRedeals = false;
   bool redealsFreely = false;
-  bool dealsOntoWastes = false;
+  bool dealsOntoSeveral = false;
+  bool hasWaste = false;
   bool wholeReserveInPlay = false;
 
   bool operator==(const RulesFacts&) const = default;

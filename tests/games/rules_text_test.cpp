@@ -51,7 +51,7 @@ TEST_F(RulesText, NoGameHedgesOrSpeaksOfWhatItDoesNotHave) {
   LangUtils::SetLocale("en");
   GameOptions::autoFlip = false;
   const std::regex hedge(R"(unless these rules|say otherwise|if any|where there is|If they never)");
-  const std::string faceDown = "When a pile's top card is face down, tap it to turn it up.";
+  const std::string faceDown = "When an uncovered card is face down, tap it to turn it up.";
   // Their own words tell how their face-down cards turn.
   const std::set<std::string> ownFaceDownRules{"Memory", "Small Memory"};
   for (const std::string& game : GameFactory::GetAllGames()) {
@@ -76,18 +76,26 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
     std::string never;
   };
   const std::vector<Case> cases{
-      {"Spider4", "while cards last. There is no redeal. When a pile's top card is face down", "You may redeal"},
+      {"Spider4", "while cards last. There is no redeal.\n", "You may redeal"},
       {"Perpetual", "for dealing again.\n", "There is no redeal"},
       {"Mean Deal", "would change the piles. You may redeal as often as you like.\n", "There is no redeal"},
       {"Perseverance", "would change the piles. You may redeal twice.\n", "as often as you like"},
       {"Colorado", "turns a card onto it by itself. There is no redeal.", "unless"},
-      {"Anubis", "one card onto each waste pile. The top card of every waste pile is in play.", "three cards onto"},
+      {"Twenty", "An empty pile is refilled automatically from the stock.", "waste"},
+      {"Doublets", "An empty pile is refilled automatically from the stock. You cannot fill it yourself.", "waste"},
+      {"Anubis", "one card onto each waste beside it. The top card of every waste is in play.", "three cards onto"},
       {"King Albert", "seven cards. All seven are in play, even where they overlap.", "every uncovered one"},
       {"Seven Devils", "seven cards. Only the top one is in play.", "All seven"},
-      {"Castle", "The top card of a foundation is still in play and may be moved off again.", "face down"},
-      {"Freecell", "may be moved off again.", "face down"},
-      {"Klondike", "tap it to turn it up. The top card of a foundation", "There is no redeal"},
+      {"Castle", "from Ace to King. The top card of a foundation is still in play and may be moved off again.\n",
+       "face down"},
+      {"Fly", "You must place it before you turn the next. There is no redeal.", "unless"},
+      {"Klondike", "alone or with the cards on it. When an uncovered card is face down, tap it to turn it up.\n",
+       "There is no redeal"},
       {"Golf", "There is no redeal.", "face down"},
+      {"Napoleon Square", "The top card of a foundation is still in play", "face down"},
+      {"Alaska", "The top card of a foundation is still in play", "There is no redeal"},
+      {"Sudden Death", "The top card of a foundation is still in play", "face down"},
+      {"Fly", "There is no redeal.", "The top card of a foundation"},
       {"Solid Square", "any card may fill an empty pile.", "reserve place"},
   };
   for (const auto& [game, says, never] : cases) {
@@ -98,20 +106,27 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
   }
 }
 
-// The rules section closes with the board's sentences, before the scoring; a game without keys has no text.
-TEST_F(RulesText, TheBoardsSentencesCloseTheRulesSection) {
+// Each sentence closes the paragraph on its kind of pile, or else the rules section, before the scoring.
+TEST_F(RulesText, TheBoardsSentencesCloseTheirParagraphs) {
+  LangUtils::SetLocale("en");
   RulesFacts facts;
   facts.turnsFaceDown = true;
   facts.takesBackFromFoundations = true;
   facts.neverRedeals = true;
-  static constexpr std::array KEYS{help_objective,   help_obj_remove_all, help_rules,
-                                   help_stk_deal_ws, help_scores,         help_scr_poker_squares};
+  static constexpr std::array KEYS{help_objective,       help_obj_remove_all, help_rules,
+                                   help_fnd_ace_to_king, help_ws_any_desc,    help_ws_multi_move,
+                                   help_stk_deal_ws,     help_scores,         help_scr_poker_squares};
   EXPECT_THAT(
       ComposeRulesKeys(KEYS, facts),
-      testing::ElementsAre(help_objective, help_obj_remove_all, help_rules, help_stk_deal_ws, help_gen_no_redeal,
-                           help_gen_turn_face_down, help_gen_fnd_take_back, help_scores, help_scr_poker_squares));
+      testing::ElementsAre(help_objective, help_obj_remove_all, help_rules, help_fnd_ace_to_king,
+                           help_gen_fnd_take_back, help_ws_any_desc, help_ws_multi_move, help_gen_turn_face_down,
+                           help_stk_deal_ws, help_gen_no_redeal, help_scores, help_scr_poker_squares));
+  static constexpr std::array BARE{help_objective, help_obj_remove_all, help_rules, help_stk_deal_ws};
+  EXPECT_THAT(ComposeRulesKeys(BARE, facts),
+              testing::ElementsAre(help_objective, help_obj_remove_all, help_rules, help_stk_deal_ws,
+                                   help_gen_no_redeal, help_gen_fnd_take_back, help_gen_turn_face_down));
   EXPECT_THAT(ComposeRulesKeys(std::span<const HelpKey>(), facts), testing::IsEmpty());
-  // A game that cannot be dealt keeps its own words.
+  // A game that cannot be dealt, or has no stock, keeps its own words.
   EXPECT_THAT(ComposeRulesKeys("no such game", KEYS), testing::ElementsAreArray(KEYS));
 }
 
