@@ -52,8 +52,10 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
   for (Pile& pile : dealt.Stacks()) {
     const CardRules& rules = *pile.rules;
     if (rules.click == Click::SHOW && std::ranges::any_of(pile.Cards(), &Card::down)) facts.turnsFaceDown = true;
-    // A foundation is built to a size; the grids whose places also play themselves out take no drop.
-    const bool foundation = rules.autoDrop && rules.finishNum > 0 && rules.drop != Drop::NONE;
+    // A foundation shows its slot and is built to a size. The grids whose places also play themselves out take no
+    // drop, and piles that are built like foundations show the plain outline.
+    const bool slot = pile.baseNum == Slot::FOUNDATION || RankOf(pile.baseNum).has_value();
+    const bool foundation = slot && rules.autoDrop && rules.finishNum > 0 && rules.drop != Drop::NONE;
     if (foundation && rules.take != Take::NONE) facts.takesBackFromFoundations = true;
     redeals = redeals || pile.baseNum == Slot::REDEAL;
     const bool isStock = pile.baseNum == Slot::STOCK || pile.baseNum == Slot::REDEAL;
