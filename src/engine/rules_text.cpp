@@ -84,6 +84,9 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
                                  [&](const Pile& pile) { return pile.index == index && pile.GetSize() <= 1; });
     });
   }
+  facts.hasPiles = std::ranges::any_of(dealt.helpLabels, [](const HelpLabel& label) {
+    return label.label == help_lbl_working_stacks || label.label == help_lbl_working_stacks_v;
+  });
   // Last, since it plays: a stock that a tap leaves as it was turns its cards by itself.
   if (stock != nullptr && !stock->IsEmpty() && Lists(keys, help_ws_from_stock)) {
     facts.turnsItself = stock->rules->DoClick(dealt, *stock, stock->GetSize() - 1, 1) == ClickResult::NONE;
@@ -108,6 +111,9 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
   if (const auto reserve = std::ranges::find(composed, help_res_begin_7); reserve != composed.end()) {
     insertAfter(reserve, facts.wholeReserveInPlay ? help_gen_reserve_all_in_play : help_gen_reserve_top_only);
   }
+  if (const auto refill = std::ranges::find(composed, help_gen_empty_from_stk_auto); refill != composed.end()) {
+    insertAfter(refill, facts.hasPiles ? help_gen_spent_fill_any : help_gen_spent_stays_empty);
+  }
   if (const auto waste = std::ranges::find(composed, help_ws_from_stock);
       waste != composed.end() && facts.turnsItself) {
     insertAfter(waste, help_gen_stock_turns_itself);
@@ -124,14 +130,21 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
   // closes the paragraph on its kind of pile, or else the section.
   const auto rules = std::ranges::find(composed, help_rules);
   if (rules == composed.end()) return composed;
-  const auto closing = [&](std::string_view area, HelpKey sentence) {
+  const auto closing = [&](std::initializer_list<std::string_view> areas, HelpKey sentence) {
     const auto section = std::ranges::find(composed, help_rules);
     const auto end = std::find_if(section + 1, composed.end(), IsHeading);
-    const auto first = std::find_if(section + 1, end, [area](HelpKey key) { return key.starts_with(area); });
-    composed.insert(first == end ? end : paragraphEnd(first), sentence);
+    for (const std::string_view area : areas) {
+      const auto first = std::find_if(section + 1, end, [area](HelpKey key) { return key.starts_with(area); });
+      if (first != end) {
+        composed.insert(paragraphEnd(first), sentence);
+        return;
+      }
+    }
+    composed.insert(end, sentence);
   };
-  if (facts.takesBackFromFoundations) closing("help_fnd_", help_gen_fnd_take_back);
-  if (facts.turnsFaceDown) closing("help_ws_", help_gen_turn_face_down);
+  if (facts.takesBackFromFoundations) closing({"help_fnd_"}, help_gen_fnd_take_back);
+  // Where the piles are played to the waste, the stock's paragraph tells of them.
+  if (facts.turnsFaceDown) closing({"help_ws_", "help_stk_"}, help_gen_turn_face_down);
   return composed;
 }
 

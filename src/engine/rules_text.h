@@ -15,6 +15,8 @@
 //   help_gen_refill_from_stk_only  ...and for help_gen_empty_auto_from_stk_only
 //   help_gen_reserve_all_in_play   after help_res_begin_7: a row of single cards, each in play...
 //   help_gen_reserve_top_only      ...or one pile played from the top
+//   help_gen_spent_fill_any        after help_gen_empty_from_stk_auto, where the board has piles: any card fills one
+//   help_gen_spent_stays_empty     the same where it has only spaces or reserve places, which then stay empty
 // Each text but the first begins with "++", so it continues the sentence before it.
 #pragma once
 
@@ -36,6 +38,7 @@ struct RulesFacts {
   bool redealsFreely = false;
   bool dealsOntoSeveral = false;
   bool hasWaste = false;
+  bool hasPiles = false;
   bool wholeReserveInPlay = false;
 
   bool operator==(const RulesFacts&) const = default;
