@@ -3,8 +3,9 @@
 // progress reads the same as a new one:
 //   help_gen_fnd_take_back   a foundation's top card may be taken back into play
 //   help_gen_turn_face_down  the deal leaves face-down cards on piles that a tap turns up
-// These two close the paragraph of the first foundation key and of the first working-pile key, or else the rules
-// section, before any scoring or hints. The others go beside the stock's sentences:
+// These two close the paragraph of the first foundation key and of the first working-pile key (or stock key, where the
+// piles are played to the waste), or else the rules section, before any scoring or hints. The others go beside the
+// stock's sentences:
 //   help_gen_stock_turns_itself  after help_ws_from_stock, where a tap leaves the stock alone: it fills the waste
 //   help_gen_no_redeal           after the last sentence on the stock, where it is never redealt and the game's own
 //                                keys say nothing of redeals
@@ -17,7 +18,8 @@
 //   help_gen_reserve_top_only      ...or one pile played from the top
 //   help_gen_spent_fill_any        after help_gen_empty_from_stk_auto, where the board has piles: any card fills one
 //   help_gen_spent_stays_empty     the same where it has only spaces or reserve places, which then stay empty
-// Each text but the first begins with "++", so it continues the sentence before it.
+// A text that stands for another begins as that one does; the others begin with "++", so they continue the sentence
+// before them.
 #pragma once
 
 #include <span>
