@@ -30,8 +30,8 @@ constexpr std::string_view CONTINUATION = "++";
 constexpr std::string_view HEADING = "==";
 constexpr std::string_view IDEOGRAPHIC_FULL_STOP = "\u3002";
 
-// The keys that say how the stock deals, onto the piles or a waste, and nothing of what happens when it runs out. A game
-// that lists one of them, and none of the keys above, is told whether it redeals.
+// The keys that say how the stock deals, onto the piles or a waste, and nothing of what happens when it runs out. A
+// game that lists one of them, and none of the keys above, is told whether it redeals.
 constexpr std::array STOCK_DEALS{help_stk_deal_ws, help_stk_six_by_six, help_ws_from_stock, help_stk_scorpion,
                                  help_stk_mean_deal};
 
