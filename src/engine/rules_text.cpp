@@ -43,6 +43,33 @@ bool IsHeading(HelpKey key) {
   return key == help_objective || key == help_rules || key == help_scores || key == help_hint;
 }
 
+// A foundation shows its slot and is built to a size. The grids whose places also play themselves out take no drop, and
+// piles that are built like foundations show the plain outline.
+bool IsFoundation(const Pile& pile) {
+  const bool slot = pile.baseNum == Slot::FOUNDATION || RankOf(pile.baseNum).has_value();
+  return slot && pile.rules->autoDrop && pile.rules->finishNum > 0 && pile.rules->drop != Drop::NONE;
+}
+
+// Whether some card on top of the foundation could be lifted and laid on a pile that is not a foundation, as the game
+// was dealt. The foundation is left as it was.
+bool GivesBack(CardGame& game, Pile& foundation) {
+  Pile lifted;
+  for (const Suit suit : SUITS) {
+    for (int value = ACE; value <= KING; ++value) {
+      foundation.Add({.suit = suit, .value = value});
+      const bool lifts = foundation.rules->CanTake(game, foundation, foundation.GetSize() - 1, 1);
+      foundation.Move(lifted, 1, MoveOrder::SAME, Face::UP);
+      const bool lands = lifts && std::ranges::any_of(game.Stacks(), [&](Pile& target) {
+                           return !IsFoundation(target) &&
+                                  target.rules->CanDrop(game, foundation, lifted, target, DropCheckType::HIGHLIGHT);
+                         });
+      lifted.Delete(1);
+      if (lands) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
@@ -52,11 +79,6 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
   for (Pile& pile : dealt.Stacks()) {
     const CardRules& rules = *pile.rules;
     if (rules.click == Click::SHOW && std::ranges::any_of(pile.Cards(), &Card::down)) facts.turnsFaceDown = true;
-    // A foundation shows its slot and is built to a size. The grids whose places also play themselves out take no
-    // drop, and piles that are built like foundations show the plain outline.
-    const bool slot = pile.baseNum == Slot::FOUNDATION || RankOf(pile.baseNum).has_value();
-    const bool foundation = slot && rules.autoDrop && rules.finishNum > 0 && rules.drop != Drop::NONE;
-    if (foundation && rules.take != Take::NONE) facts.takesBackFromFoundations = true;
     redeals = redeals || pile.baseNum == Slot::REDEAL;
     const bool isStock = pile.baseNum == Slot::STOCK || pile.baseNum == Slot::REDEAL;
     if (isStock && stock == nullptr) stock = &pile;
@@ -87,7 +109,10 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
   facts.hasPiles = std::ranges::any_of(dealt.helpLabels, [](const HelpLabel& label) {
     return label.label == help_lbl_working_stacks || label.label == help_lbl_working_stacks_v;
   });
-  // Last, since it plays: a stock that a tap leaves as it was turns its cards by itself.
+  // Last, since they play: a foundation gives its cards back if one of them can go elsewhere...
+  facts.takesBackFromFoundations = std::ranges::any_of(
+      dealt.Stacks(), [&dealt](Pile& pile) { return IsFoundation(pile) && GivesBack(dealt, pile); });
+  // ...and a stock that a tap leaves as it was turns its cards by itself.
   if (stock != nullptr && !stock->IsEmpty() && Lists(keys, help_ws_from_stock)) {
     facts.turnsItself = stock->rules->DoClick(dealt, *stock, stock->GetSize() - 1, 1) == ClickResult::NONE;
   }

@@ -96,6 +96,8 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
       {"Alaska", "The top card of a foundation is still in play", "There is no redeal"},
       {"Sudden Death", "The top card of a foundation is still in play", "face down"},
       {"Fly", "There is no redeal.", "The top card of a foundation"},
+      // Its foundations let a card be lifted, but no other pile takes one.
+      {"Alhambra", "from King to Ace.", "The top card of a foundation"},
       {"Solid Square", "from the stock. Once both are empty, any card may fill an empty pile.", "reserve place"},
       {"Sixes and Sevens", "from the stock. Once both are empty, an empty place here stays empty.", "pile"},
       {"King's Way", "and an Ace goes only on a 2. When an uncovered card is face down, tap it to turn it up.\n",
