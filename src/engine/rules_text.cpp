@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <ranges>
 
@@ -25,6 +26,9 @@ constexpr std::array REDEAL_RULES{
     help_stk_slyfox_4,      help_stk_st_helena_3, help_stk_trefoil,      help_stk_turn_4_only,
     help_stk_usk,           help_ws_perpetual,
 };
+
+// Always the same deal, so that a game's text is the same at every opening.
+constexpr uint64_t FACTS_SEED = 1;
 
 constexpr std::string_view CONTINUATION = "++";
 constexpr std::string_view HEADING = "==";
@@ -176,7 +180,7 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
 std::vector<HelpKey> ComposeRulesKeys(const std::string& gameName, std::span<const HelpKey> keys) {
   RulesFacts facts;
   try {
-    facts = ReadRulesFacts(*CardGame::DealPreview(gameName), keys);
+    facts = ReadRulesFacts(*CardGame::DealPreview(gameName, FACTS_SEED), keys);
   } catch (const std::exception&) {
     // A game that cannot be dealt still has its own words.
   }
