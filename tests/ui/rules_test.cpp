@@ -49,6 +49,20 @@ TEST_F(RulesTest, TheTextIsPutTogetherFromTheGamesKeys) {
   EXPECT_THAT(ReadRules(), ElementsAre());
 }
 
+// The sentences that the board decides come from a deal of the rules screen's own, which leaves the game in play alone.
+TEST_F(RulesTest, TheBoardsSentencesLeaveTheGameInPlayAsItWas) {
+  Start(PHONE, "Spider4");
+  const auto position = [this] {
+    std::vector<std::string> piles{GameState::gameName, std::to_string(GameState::currSeq)};
+    for (const Pile& pile : Game().Stacks()) piles.push_back(pile.Pack());
+    return piles;
+  };
+  const std::vector<std::string> before = position();
+  EXPECT_THAT(ReadRules(), testing::Contains("paragraph: Tap the stock to deal one card onto each pile, while cards "
+                                             "last. There is no redeal."));
+  EXPECT_EQ(position(), before);
+}
+
 TEST_F(RulesTest, TheDiagramShowsSlotsAndLabelsAtThreeQuartersOfTheWidth) {
   // An unknown game has an empty board to build on.
   Start(UPRIGHT);

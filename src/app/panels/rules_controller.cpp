@@ -6,9 +6,9 @@
 #include "app/panels/dealt_cards.h"
 #include "app/qt_geometry.h"
 #include "app/qt_text.h"
-#include "core/game_options.h"
 #include "core/lang_utils.h"
 #include "engine/game_factory.h"
+#include "engine/rules_text.h"
 #include "services/analytics.h"
 
 namespace baize {
@@ -19,22 +19,10 @@ constexpr Point SCORE_BOX{35, 48};
 // The diagram's room to the right of and below its last box.
 constexpr Size MARGIN{6, 15};
 
-constexpr QLatin1StringView CONTINUATION("++");
-constexpr QLatin1StringView HEADING("==");
-constexpr QChar IDEOGRAPHIC_FULL_STOP(0x3002);
-
 // The diagram shows where an absent pile may come, and a stock whatever its redeals.
 Slot DiagramSlot(Slot slot) {
   if (slot == Slot::ABSENT) return Slot::OUTLINE;
   return slot == Slot::STOCK || slot == Slot::REDEAL ? Slot::STOCK_DIAGRAM : slot;
-}
-
-// The text of a key, with the stock's side and the other side filled in.
-QString HelpText(HelpKey key) {
-  QString nearSide = ToQt(LangUtils::GetString("help_left"));
-  QString otherSide = ToQt(LangUtils::GetString("help_right"));
-  if (GameOptions::stockRight) nearSide.swap(otherSide);
-  return ToQt(LangUtils::GetHelpString(key)).replace("{NS}", nearSide).replace("{OS}", otherSide);
 }
 
 }  // namespace
@@ -45,7 +33,7 @@ void RulesController::OnOpened() {
   const Board& board = game != nullptr ? *game : none;
   header = ToQt(GameFactory::GetDisplayName(GameState::gameName));
   CreateThumbnail(board);
-  CreateHelpDesc(board.gameHelpText);
+  CreateHelpDesc(ComposeRulesKeys(GameState::gameName, board.gameHelpText));
   emit changed();
   Analytics::LogHelpGame(GameState::gameName);
 }
@@ -80,22 +68,9 @@ void RulesController::CreateThumbnail(const Board& board) {
 }
 
 void RulesController::CreateHelpDesc(std::span<const HelpKey> gameHelpText) {
-  std::vector<std::pair<QString, bool>> elements;
-  for (const HelpKey key : gameHelpText) {
-    const QString text = HelpText(key);
-    if (text.startsWith(CONTINUATION) && !elements.empty()) {
-      QString& paragraph = elements.back().first;
-      // Japanese runs its sentences on without a blank.
-      if (!paragraph.endsWith(IDEOGRAPHIC_FULL_STOP)) paragraph += ' ';
-      paragraph += text.sliced(CONTINUATION.size()).trimmed();
-    } else {
-      const bool isHeading = text.startsWith(HEADING);
-      elements.emplace_back(isHeading ? text.sliced(HEADING.size()).trimmed() : text, isHeading);
-    }
-  }
   rulesContent.clear();
-  for (const auto& [text, isHeading] : elements) {
-    rulesContent.append(QVariantMap{{"text", text}, {"isHeading", isHeading}});
+  for (const auto& [text, isHeading] : RulesParagraphs(gameHelpText)) {
+    rulesContent.append(QVariantMap{{"text", ToQt(text)}, {"isHeading", isHeading}});
   }
 }
 

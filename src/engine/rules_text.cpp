@@ -1,0 +1,212 @@
+#include "engine/rules_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <ranges>
+
+#include "core/game_options.h"
+#include "core/lang_utils.h"
+#include "core/text.h"
+#include "engine/card_game.h"
+
+namespace baize {
+namespace {
+
+// The keys that state what the stock does once it runs out, for a game that has one. Where a game lists one of them,
+// its own words say how often it redeals, or that it never does.
+constexpr std::array REDEAL_RULES{
+    help_fnd_calculation_2, help_fnd_dimensions,  help_fnd_jubilee_2,    help_fnd_need_empty_stk,
+    help_res_frog,          help_res_kings_way,   help_stk_algerian,     help_stk_amazons,
+    help_stk_casket,        help_stk_deal_fnd,    help_stk_deal_res,     help_stk_eight_by_eight,
+    help_stk_fives,         help_stk_heap,        help_stk_intelligence, help_stk_labyrinth,
+    help_stk_ladybug_2,     help_stk_perpetual,   help_stk_redeal_3x,    help_stk_redeal_many,
+    help_stk_redeal_none,   help_stk_redeal_once, help_stk_redeal_twice, help_stk_salic_law_3,
+    help_stk_slyfox_4,      help_stk_st_helena_3, help_stk_trefoil,      help_stk_turn_4_only,
+    help_stk_usk,           help_ws_perpetual,
+};
+
+// Always the same deal, so that a game's text is the same at every opening.
+constexpr uint64_t FACTS_SEED = 1;
+
+constexpr std::string_view CONTINUATION = "++";
+constexpr std::string_view HEADING = "==";
+constexpr std::string_view IDEOGRAPHIC_FULL_STOP = "\u3002";
+
+// The keys that say how the stock deals, onto the piles or a waste, and nothing of what happens when it runs out. A
+// game that lists one of them, and none of the keys above, is told whether it redeals.
+constexpr std::array STOCK_DEALS{help_stk_deal_ws, help_stk_six_by_six, help_ws_from_stock, help_stk_scorpion,
+                                 help_stk_mean_deal};
+
+bool Lists(std::span<const HelpKey> keys, HelpKey key) { return std::ranges::find(keys, key) != keys.end(); }
+
+bool Continues(HelpKey key) { return LangUtils::GetHelpString(key).starts_with(CONTINUATION); }
+
+bool IsHeading(HelpKey key) {
+  return key == help_objective || key == help_rules || key == help_scores || key == help_hint;
+}
+
+// A foundation shows its slot and is built to a size. The grids whose places also play themselves out take no drop, and
+// piles that are built like foundations show the plain outline.
+bool IsFoundation(const Pile& pile) {
+  const bool slot = pile.baseNum == Slot::FOUNDATION || RankOf(pile.baseNum).has_value();
+  return slot && pile.rules->autoDrop && pile.rules->finishNum > 0 && pile.rules->drop != Drop::NONE;
+}
+
+// Whether some card on top of the foundation could be lifted and laid on a pile that is not a foundation, as the game
+// was dealt. The foundation is left as it was.
+bool GivesBack(CardGame& game, Pile& foundation) {
+  Pile lifted;
+  for (const Suit suit : SUITS) {
+    for (int value = ACE; value <= KING; ++value) {
+      foundation.Add({.suit = suit, .value = value});
+      const bool lifts = foundation.rules->CanTake(game, foundation, foundation.GetSize() - 1, 1);
+      foundation.Move(lifted, 1, MoveOrder::SAME, Face::UP);
+      const bool lands = lifts && std::ranges::any_of(game.Stacks(), [&](Pile& target) {
+                           return !IsFoundation(target) &&
+                                  target.rules->CanDrop(game, foundation, lifted, target, DropCheckType::HIGHLIGHT);
+                         });
+      lifted.Delete(1);
+      if (lands) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
+  RulesFacts facts;
+  bool redeals = false;
+  Pile* stock = nullptr;
+  for (Pile& pile : dealt.Stacks()) {
+    const CardRules& rules = *pile.rules;
+    if (rules.click == Click::SHOW && std::ranges::any_of(pile.Cards(), &Card::down)) facts.turnsFaceDown = true;
+    redeals = redeals || pile.baseNum == Slot::REDEAL;
+    const bool isStock = pile.baseNum == Slot::STOCK || pile.baseNum == Slot::REDEAL;
+    if (isStock && stock == nullptr) stock = &pile;
+  }
+  // A redeal button may show a plain stock while a redeal would change nothing, as at the deal.
+  redeals = redeals || std::ranges::any_of(dealt.helpLabels,
+                                           [](const HelpLabel& label) { return label.label == help_lbl_redeal; });
+  const bool dealsOut = std::ranges::any_of(STOCK_DEALS, [&](HelpKey key) { return Lists(keys, key); });
+  const bool saysRedeals = std::ranges::any_of(REDEAL_RULES, [&](HelpKey key) { return Lists(keys, key); });
+  facts.neverRedeals = dealsOut && stock != nullptr && !redeals && !saysRedeals;
+  // A stock or button that redeals, of which the game says no more, redeals without end: a limit is always told.
+  facts.redealsFreely = dealsOut && redeals && !saysRedeals;
+  if (stock != nullptr) {
+    // A stock that deals onto several piles has no waste, except where the game calls those piles its wastes.
+    const bool deals = stock->rules->click >= Click::DEAL1_ONLY && stock->rules->click <= Click::DEAL3;
+    facts.dealsOntoSeveral = deals && stock->rules->discards.size() > 1;
+    facts.hasWaste = deals && stock->rules->discards.size() == 1;
+  }
+  // The reserve is what its label spans: one pile played from the top, or a row of single cards.
+  for (const HelpLabel& label : dealt.helpLabels) {
+    if (label.label != help_lbl_reserve || !Lists(keys, help_res_begin_7)) continue;
+    const auto piles = std::views::iota(label.item1, label.item2 + 1);
+    facts.wholeReserveInPlay = std::ranges::all_of(piles, [&](int index) {
+      return std::ranges::any_of(dealt.Stacks(),
+                                 [&](const Pile& pile) { return pile.index == index && pile.GetSize() <= 1; });
+    });
+  }
+  facts.hasPiles = std::ranges::any_of(dealt.helpLabels, [](const HelpLabel& label) {
+    return label.label == help_lbl_working_stacks || label.label == help_lbl_working_stacks_v;
+  });
+  // Last, since they play: a foundation gives its cards back if one of them can go elsewhere...
+  facts.takesBackFromFoundations = std::ranges::any_of(
+      dealt.Stacks(), [&dealt](Pile& pile) { return IsFoundation(pile) && GivesBack(dealt, pile); });
+  // ...and a stock that a tap leaves as it was turns its cards by itself.
+  if (stock != nullptr && !stock->IsEmpty() && Lists(keys, help_ws_from_stock)) {
+    facts.turnsItself = stock->rules->DoClick(dealt, *stock, stock->GetSize() - 1, 1) == ClickResult::NONE;
+  }
+  return facts;
+}
+
+std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const RulesFacts& facts) {
+  std::vector<HelpKey> composed(keys.begin(), keys.end());
+  using Place = std::vector<HelpKey>::iterator;
+  const auto insertAfter = [&composed](Place place, HelpKey key) { return composed.insert(place + 1, key); };
+  // Where the paragraph that holds a key ends: every language marks the same texts as continuing.
+  const auto paragraphEnd = [&composed](Place place) {
+    return std::find_if(place + 1, composed.end(), [](HelpKey key) { return !Continues(key); });
+  };
+
+  if (facts.dealsOntoSeveral) std::ranges::replace(composed, help_stk_turn_3, help_gen_turn_onto_wastes);
+  if (!facts.hasWaste) {
+    std::ranges::replace(composed, help_gen_empty_auto_from_stk, help_gen_refill_from_stk);
+    std::ranges::replace(composed, help_gen_empty_auto_from_stk_only, help_gen_refill_from_stk_only);
+  }
+  if (const auto reserve = std::ranges::find(composed, help_res_begin_7); reserve != composed.end()) {
+    insertAfter(reserve, facts.wholeReserveInPlay ? help_gen_reserve_all_in_play : help_gen_reserve_top_only);
+  }
+  if (const auto refill = std::ranges::find(composed, help_gen_empty_from_stk_auto); refill != composed.end()) {
+    insertAfter(refill, facts.hasPiles ? help_gen_spent_fill_any : help_gen_spent_stays_empty);
+  }
+  if (const auto waste = std::ranges::find(composed, help_ws_from_stock);
+      waste != composed.end() && facts.turnsItself) {
+    insertAfter(waste, help_gen_stock_turns_itself);
+  }
+  // The rule on redeals follows the last sentence on the stock.
+  const auto onStock = std::ranges::find_if(composed.rbegin(), composed.rend(), [](HelpKey key) {
+    return key.starts_with("help_stk_") || key == help_ws_from_stock || key == help_gen_stock_turns_itself;
+  });
+  if (onStock != composed.rend() && (facts.neverRedeals || facts.redealsFreely)) {
+    insertAfter(onStock.base() - 1, facts.neverRedeals ? help_gen_no_redeal : help_gen_redeal_freely);
+  }
+
+  // The rest belongs to the rules section, which ends at the next heading after its own or with the text: each sentence
+  // closes the paragraph on its kind of pile, or else the section.
+  const auto rules = std::ranges::find(composed, help_rules);
+  if (rules == composed.end()) return composed;
+  const auto closing = [&](std::initializer_list<std::string_view> areas, HelpKey sentence) {
+    const auto section = std::ranges::find(composed, help_rules);
+    const auto end = std::find_if(section + 1, composed.end(), IsHeading);
+    for (const std::string_view area : areas) {
+      const auto first = std::find_if(section + 1, end, [area](HelpKey key) { return key.starts_with(area); });
+      if (first != end) {
+        composed.insert(paragraphEnd(first), sentence);
+        return;
+      }
+    }
+    composed.insert(end, sentence);
+  };
+  if (facts.takesBackFromFoundations) closing({"help_fnd_"}, help_gen_fnd_take_back);
+  // Where the piles are played to the waste, the stock's paragraph tells of them.
+  if (facts.turnsFaceDown) closing({"help_ws_", "help_stk_"}, help_gen_turn_face_down);
+  return composed;
+}
+
+std::vector<HelpKey> ComposeRulesKeys(const std::string& gameName, std::span<const HelpKey> keys) {
+  RulesFacts facts;
+  try {
+    facts = ReadRulesFacts(*CardGame::DealPreview(gameName, FACTS_SEED), keys);
+  } catch (const std::exception&) {
+    // A game that cannot be dealt still has its own words.
+  }
+  return ComposeRulesKeys(keys, facts);
+}
+
+std::vector<RulesParagraph> RulesParagraphs(std::span<const HelpKey> keys) {
+  std::string nearSide = LangUtils::GetString("help_left");
+  std::string otherSide = LangUtils::GetString("help_right");
+  if (GameOptions::stockRight) nearSide.swap(otherSide);
+  std::vector<RulesParagraph> paragraphs;
+  for (const HelpKey key : keys) {
+    const std::string text = ReplaceAll(ReplaceAll(LangUtils::GetHelpString(key), "{NS}", nearSide), "{OS}", otherSide);
+    const std::string_view view = text;
+    if (view.starts_with(CONTINUATION) && !paragraphs.empty()) {
+      std::string& paragraph = paragraphs.back().text;
+      // Japanese runs its sentences on without a blank.
+      if (!paragraph.ends_with(IDEOGRAPHIC_FULL_STOP)) paragraph += ' ';
+      paragraph += Trim(view.substr(CONTINUATION.size()));
+    } else if (view.starts_with(HEADING)) {
+      paragraphs.push_back({std::string(Trim(view.substr(HEADING.size()))), true});
+    } else {
+      paragraphs.push_back({text, false});
+    }
+  }
+  return paragraphs;
+}
+
+}  // namespace baize

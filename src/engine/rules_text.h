@@ -1,0 +1,69 @@
+// A game's rules text as the rules screen shows it: the game's own keys, then the few sentences that depend on what
+// its board does rather than on words that several games share. Those are read from a fresh deal, so that a game in
+// progress reads the same as a new one:
+//   help_gen_fnd_take_back   a foundation's top card may be taken back into play
+//   help_gen_turn_face_down  the deal leaves face-down cards on piles that a tap turns up
+// These two close the paragraph of the first foundation key and of the first working-pile key (or stock key, where the
+// piles are played to the waste), or else the rules section, before any scoring or hints. The others go beside the
+// stock's sentences:
+//   help_gen_stock_turns_itself  after help_ws_from_stock, where a tap leaves the stock alone: it fills the waste
+//   help_gen_no_redeal           after the last sentence on the stock, where it is never redealt and the game's own
+//                                keys say nothing of redeals
+//   help_gen_redeal_freely       the same where it redeals: it does so without end
+// And a few stand for or beside a shared sentence whose words would not fit every game that lists it:
+//   help_gen_turn_onto_wastes      for help_stk_turn_3, where the stock deals one card onto each of several wastes
+//   help_gen_refill_from_stk       for help_gen_empty_auto_from_stk, in a game without a waste...
+//   help_gen_refill_from_stk_only  ...and for help_gen_empty_auto_from_stk_only
+//   help_gen_reserve_all_in_play   after help_res_begin_7: a row of single cards, each in play...
+//   help_gen_reserve_top_only      ...or one pile played from the top
+//   help_gen_spent_fill_any        after help_gen_empty_from_stk_auto, where the board has piles: any card fills one
+//   help_gen_spent_stays_empty     the same where it has only spaces or reserve places, which then stay empty
+// A text that stands for another begins as that one does; the others begin with "++", so they continue the sentence
+// before them.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/help_text.h"
+
+namespace baize {
+
+class CardGame;
+
+struct RulesFacts {
+  bool turnsFaceDown = false;
+  bool takesBackFromFoundations = false;
+  bool turnsItself = false;
+  bool neverRedeals = false;
+  bool redealsFreely = false;
+  bool dealsOntoSeveral = false;
+  bool hasWaste = false;
+  bool hasPiles = false;
+  bool wholeReserveInPlay = false;
+
+  bool operator==(const RulesFacts&) const = default;
+};
+
+// From a game just dealt, which it may play on: a tap on the stock tells whether the stock turns by itself. The keys
+// are the game's own, which may already say how it redeals.
+RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys);
+// The keys in the order shown.
+std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const RulesFacts& facts);
+// The same for a game by its key, read from a deal of its own; the game in play is left as it was.
+std::vector<HelpKey> ComposeRulesKeys(const std::string& gameName, std::span<const HelpKey> keys);
+
+// One heading or paragraph of the text shown.
+struct RulesParagraph {
+  std::string text;
+  bool isHeading = false;
+
+  bool operator==(const RulesParagraph&) const = default;
+};
+
+// The texts of the keys in the active language, with the stock's side and the other side filled in. A text that
+// begins with "++" continues the paragraph before it, and one that begins with "==" is a heading.
+std::vector<RulesParagraph> RulesParagraphs(std::span<const HelpKey> keys);
+
+}  // namespace baize

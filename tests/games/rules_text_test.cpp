@@ -1,0 +1,139 @@
+// Every game's rules text as the rules screen shows it: one consistent text about that game, whose sentences on
+// face-down cards, redeals and foundations follow from how the game plays.
+#include "engine/rules_text.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "core/lang_utils.h"
+#include "support/game_test.h"
+
+namespace baize {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class RulesText : public GameTest {
+ protected:
+  // The whole text in English, one paragraph a line.
+  std::string Text(const std::string& game) {
+    Deal(game);
+    std::string text;
+    for (const RulesParagraph& paragraph : RulesParagraphs(ComposeRulesKeys(game, Game().gameHelpText))) {
+      text += paragraph.text + '\n';
+    }
+    return text;
+  }
+
+  // Whether a tap turns up a face-down card of some pile where it lies, on a fresh deal, once the cards over it and
+  // every later pile, which could cover it, are gone.
+  bool TapTurnsAFaceDownCard(const std::string& game) {
+    for (int index = 0; index < std::ranges::distance(Game().Stacks()); ++index) {
+      Deal(game);
+      const std::span<const Card> cards = Stack(index).Cards();
+      const auto down = std::ranges::find_if(cards.rbegin(), cards.rend(), &Card::down);
+      if (down == cards.rend()) continue;
+      Stack(index).Delete(static_cast<int>(down - cards.rbegin()));
+      for (Pile& other : Game().Stacks()) {
+        if (other.index > index) other.Delete(other.GetSize());
+      }
+      const int size = Stack(index).GetSize();
+      Tap(index);
+      if (Stack(index).GetSize() == size && !Stack(index).TopCard().down) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(RulesText, NoGameHedgesOrSpeaksOfWhatItDoesNotHave) {
+  LangUtils::SetLocale("en");
+  GameOptions::autoFlip = false;
+  const std::regex hedge(R"(unless these rules|say otherwise|if any|where there is|If they never)");
+  const std::string faceDown = "When an uncovered card is face down, tap it to turn it up.";
+  // Their own words tell how their face-down cards turn.
+  const std::set<std::string> ownFaceDownRules{"Memory", "Small Memory"};
+  for (const std::string& game : GameFactory::GetAllGames()) {
+    SCOPED_TRACE(game);
+    const std::string text = Text(game);
+    EXPECT_FALSE(std::regex_search(text, hedge)) << text;
+    const bool turns = TapTurnsAFaceDownCard(game) && !ownFaceDownRules.contains(game);
+    EXPECT_EQ(text.find(faceDown) != std::string::npos, turns) << text;
+    // One rule on redeals, said once.
+    const bool never = text.find("There is no redeal") != std::string::npos;
+    const bool mays = text.find("You may redeal") != std::string::npos;
+    EXPECT_FALSE(never && mays) << text;
+    EXPECT_EQ(text.find("There is no redeal"), text.rfind("There is no redeal")) << text;
+  }
+}
+
+TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
+  LangUtils::SetLocale("en");
+  struct Case {
+    std::string game;
+    std::string says;
+    std::string never;
+  };
+  const std::vector<Case> cases{
+      {"Spider4", "while cards last. There is no redeal.\n", "You may redeal"},
+      {"Perpetual", "for dealing again.\n", "There is no redeal"},
+      {"Mean Deal", "would change the piles. You may redeal as often as you like.\n", "There is no redeal"},
+      {"Perseverance", "would change the piles. You may redeal twice.\n", "as often as you like"},
+      {"Colorado", "turns a card onto it by itself. There is no redeal.", "unless"},
+      {"Twenty", "An empty pile is refilled automatically from the stock.", "waste"},
+      {"Doublets", "An empty pile is refilled automatically from the stock. You cannot fill it yourself.", "waste"},
+      {"Anubis", "one card onto each waste beside it. The top card of every waste is in play.", "three cards onto"},
+      {"King Albert", "seven cards. All seven are in play, even where they overlap.", "every uncovered one"},
+      {"Seven Devils", "seven cards. Only the top one is in play.", "All seven"},
+      {"Castle", "from Ace to King. The top card of a foundation is still in play and may be moved off again.\n",
+       "face down"},
+      {"Fly", "You must place it before you turn the next. There is no redeal.", "unless"},
+      {"Klondike", "alone or with the cards on it. When an uncovered card is face down, tap it to turn it up.\n",
+       "There is no redeal"},
+      {"Golf", "There is no redeal.", "face down"},
+      {"Napoleon Square", "The top card of a foundation is still in play", "face down"},
+      {"Alaska", "The top card of a foundation is still in play", "There is no redeal"},
+      {"Sudden Death", "The top card of a foundation is still in play", "face down"},
+      {"Fly", "There is no redeal.", "The top card of a foundation"},
+      // Its foundations let a card be lifted, but no other pile takes one.
+      {"Alhambra", "from King to Ace.", "The top card of a foundation"},
+      {"Solid Square", "from the stock. Once both are empty, any card may fill an empty pile.", "reserve place"},
+      {"Sixes and Sevens", "from the stock. Once both are empty, an empty place here stays empty.", "pile"},
+      {"King's Way", "and an Ace goes only on a 2. When an uncovered card is face down, tap it to turn it up.\n",
+       "waste is removed. When"},
+  };
+  for (const auto& [game, says, never] : cases) {
+    SCOPED_TRACE(game);
+    const std::string text = Text(game);
+    EXPECT_THAT(text, HasSubstr(says));
+    EXPECT_THAT(text, Not(HasSubstr(never)));
+  }
+}
+
+// Each sentence closes the paragraph on its kind of pile, or else the rules section, before the scoring.
+TEST_F(RulesText, TheBoardsSentencesCloseTheirParagraphs) {
+  LangUtils::SetLocale("en");
+  RulesFacts facts;
+  facts.turnsFaceDown = true;
+  facts.takesBackFromFoundations = true;
+  facts.neverRedeals = true;
+  static constexpr std::array KEYS{help_objective,       help_obj_remove_all, help_rules,
+                                   help_fnd_ace_to_king, help_ws_any_desc,    help_ws_multi_move,
+                                   help_stk_deal_ws,     help_scores,         help_scr_poker_squares};
+  EXPECT_THAT(
+      ComposeRulesKeys(KEYS, facts),
+      testing::ElementsAre(help_objective, help_obj_remove_all, help_rules, help_fnd_ace_to_king,
+                           help_gen_fnd_take_back, help_ws_any_desc, help_ws_multi_move, help_gen_turn_face_down,
+                           help_stk_deal_ws, help_gen_no_redeal, help_scores, help_scr_poker_squares));
+  static constexpr std::array BARE{help_objective, help_obj_remove_all, help_rules, help_stk_deal_ws};
+  EXPECT_THAT(ComposeRulesKeys(BARE, facts),
+              testing::ElementsAre(help_objective, help_obj_remove_all, help_rules, help_stk_deal_ws,
+                                   help_gen_no_redeal, help_gen_fnd_take_back, help_gen_turn_face_down));
+  EXPECT_THAT(ComposeRulesKeys(std::span<const HelpKey>(), facts), testing::IsEmpty());
+  // A game that cannot be dealt, or has no stock, keeps its own words.
+  EXPECT_THAT(ComposeRulesKeys("no such game", KEYS), testing::ElementsAreArray(KEYS));
+}
+
+}  // namespace
+}  // namespace baize
