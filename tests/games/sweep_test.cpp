@@ -113,6 +113,7 @@ TEST_P(Sweep, UndoRedoAndResumeGiveBackThePosition) {
 TEST_P(Sweep, DealsExactlyTheCardsOfItsPacks) {
   InEachLayout([this] {
     const auto dealt = CountCards();
+    ASSERT_FALSE(dealt.empty());
     const auto wanted = CardsOfThePacks(dealt);
     for (const auto& [card, count] : wanted) {
       const auto found = dealt.find(card);
