@@ -167,7 +167,9 @@ TEST_F(Catalogue, TheListOfGamesInTheDocsIsUpToDate) {
   const std::string wanted = GamesList();
   const fs::path path = SOURCE / GAMES_LIST;
   if (std::getenv(std::string(UPDATE_VARIABLE).c_str()) != nullptr) {
-    std::ofstream(path) << wanted;
+    std::ofstream file(path);
+    file << wanted << std::flush;
+    ASSERT_TRUE(file) << "cannot write " << path;
     return;
   }
   EXPECT_TRUE(Read(path) == wanted) << GAMES_LIST << " is out of date. Write it again with\n  " << UPDATE_VARIABLE
