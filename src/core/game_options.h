@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/table_count.h"
+
 namespace baize {
 
 class GameOptions {
  public:
-  static constexpr int TABLE_COUNT = 22;
+  static constexpr int TABLE_COUNT = DRAWN_TABLES;
   static constexpr int CARD_BACK_COUNT = 20;
   static constexpr int CARD_STYLE_COUNT = 3;
   static constexpr int MAX_VOLUME = 10;

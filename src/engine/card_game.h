@@ -39,6 +39,17 @@ class CardGame : public Board {
     autoCompleter = std::make_unique<Completer>(*this, std::forward<Arguments>(arguments)...);
     return static_cast<Completer&>(*autoCompleter);
   }
+  // The cards of every deal where they are not whole packs: the ranks `fromRank` to `toRank`, counted round the corner
+  // as by MakeDeck, less `without`, in `suits` of the four suits, `copies` times each.
+  struct PartPacks {
+    int copies = 1;
+    int suits = static_cast<int>(SUITS.size());
+    int fromRank = ACE;
+    int toRank = KING;
+    int without = 0;
+  };
+  // A game whose rules play with fewer cards than whole packs says which, so that a deal that drops a card shows.
+  virtual std::optional<PartPacks> CardsInPlay() const { return std::nullopt; }
   void ShowToast(const std::string& text) { stage->ShowToast(text); }
   void SetDelayTime(double seconds) { stage->SetDelayTime(seconds); }
   virtual void DelayedAction() {}

@@ -1,5 +1,11 @@
 #include "core/game_options.h"
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include "core/sound_manager.h"
 #include "core/storage.h"
 #include "support/headless_test.h"
@@ -26,7 +32,7 @@ TEST_F(GameOptionsTest, TheFirstFlushWritesTheWholeRecordAndFixesTheInstallTime)
 
 TEST_F(GameOptionsTest, OddStoredValuesFallBack) {
   preferences.committed = {{"StockRight", 2},
-                           {"TableNum", 22},
+                           {"TableNum", GameOptions::TABLE_COUNT},
                            {"SoundVolume", 99},
                            {"InstallTime", "noon"},
                            {"TapMove", "a text"},
@@ -57,6 +63,31 @@ TEST_F(GameOptionsTest, SoundsOffPlaysNothingButTellsTheLength) {
   GameOptions::soundEffects = false;
   EXPECT_EQ(SoundManager::PlaySound(SoundManager::Sound::Win), 1);
   EXPECT_EQ(headless.audio.lastPlayed, "");
+}
+
+// A table is chosen by its number, so each number that the settings offer needs both pictures and both panel colours,
+// and a picture past the count is never offered.
+TEST(Tables, EveryTableHasItsPicturesAndColours) {
+  const std::filesystem::path folder = std::filesystem::path(BAIZE_SOURCE_DIR) / "assets/tables";
+  const auto colours = nlohmann::json::parse(std::ifstream(folder / "colors.json"));
+  ASSERT_TRUE(colours.is_array());
+  EXPECT_EQ(std::ssize(colours), GameOptions::TABLE_COUNT) << "colours in colors.json";
+  static const std::regex COLOUR("#[0-9a-fA-F]{6}");
+  for (int table = 0; table < std::min<int>(GameOptions::TABLE_COUNT, std::ssize(colours)); ++table) {
+    for (const char* key : {"color", "color2"}) {
+      EXPECT_TRUE(std::regex_match(colours[table].value(key, ""), COLOUR)) << "table " << table << ": " << key;
+    }
+  }
+  static const std::regex PICTURE(R"((\d+)_(wide|upright)\.svg)");
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename();
+    if (std::smatch match; std::regex_match(name, match, PICTURE)) {
+      EXPECT_LT(std::stoi(match[1]), GameOptions::TABLE_COUNT) << name;
+      ++pictures;
+    }
+  }
+  EXPECT_EQ(pictures, 2 * GameOptions::TABLE_COUNT) << "a wide and an upright picture of each table";
 }
 
 }  // namespace

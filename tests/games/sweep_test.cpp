@@ -1,6 +1,7 @@
 // What must hold for every game in the catalogue, in all four layouts. A new game gets these tests for nothing.
 #include <algorithm>
 #include <random>
+#include <set>
 
 #include "core/lang_utils.h"
 #include "engine/deck.h"
@@ -37,6 +38,35 @@ class Sweep : public GameTest, public testing::WithParamInterface<std::string> {
       for (const Card card : pile.Cards()) ++counts[{card.suit, card.value}];
     }
     return counts;
+  }
+
+  // What a deal must lay out: whole packs, as many as the cards fill, unless the game plays with fewer.
+  std::map<std::pair<Suit, int>, int> CardsOfThePacks(const std::map<std::pair<Suit, int>, int>& dealt) const {
+    int total = 0;
+    std::set<Suit> suitsDealt;
+    for (const auto& [card, count] : dealt) {
+      total += count;
+      suitsDealt.insert(card.first);
+    }
+    const auto part = Game().CardsInPlay();
+    const CardGame::PartPacks packs = part.value_or(CardGame::PartPacks{.copies = (total + PACK_SIZE - 1) / PACK_SIZE});
+    // Where only some suits are in play, the deal may choose which.
+    std::vector<Suit> suits(SUITS.begin(), SUITS.end());
+    if (packs.suits < std::ssize(suits)) {
+      std::erase_if(suits, [&](Suit suit) { return !suitsDealt.contains(suit); });
+      if (std::ssize(suits) > packs.suits) suits.resize(packs.suits);
+    }
+    std::map<std::pair<Suit, int>, int> cards;
+    for (const Suit suit : suits) {
+      for (int rank = packs.fromRank; rank <= packs.toRank; ++rank) {
+        if (WrapRank(rank) != packs.without) cards[{suit, WrapRank(rank)}] = packs.copies;
+      }
+    }
+    return cards;
+  }
+
+  static std::string Name(std::pair<Suit, int> card) {
+    return {"?A23456789TJQK"[card.second], "?CDHS"[static_cast<size_t>(card.first)]};
   }
 
   // All that a load must bring back.
@@ -78,6 +108,21 @@ class Sweep : public GameTest, public testing::WithParamInterface<std::string> {
 
 TEST_P(Sweep, UndoRedoAndResumeGiveBackThePosition) {
   InEachLayout([this] { PlayAndLoadBack(); });
+}
+
+TEST_P(Sweep, DealsExactlyTheCardsOfItsPacks) {
+  InEachLayout([this] {
+    const auto dealt = CountCards();
+    ASSERT_FALSE(dealt.empty());
+    const auto wanted = CardsOfThePacks(dealt);
+    for (const auto& [card, count] : wanted) {
+      const auto found = dealt.find(card);
+      EXPECT_EQ(found == dealt.end() ? 0 : found->second, count) << "copies of " << Name(card) << " dealt";
+    }
+    for (const auto& [card, count] : dealt) {
+      EXPECT_TRUE(wanted.contains(card)) << count << " of " << Name(card) << " dealt, which is not in play";
+    }
+  });
 }
 
 TEST_P(Sweep, HasEnglishRulesAndLabelsOnRealItems) {

@@ -1,6 +1,7 @@
 """Draws the card tables, wide and upright, and lists the panel colours that go with each."""
 
 import json
+from pathlib import Path
 
 import svg
 from drawing import mix
@@ -8,6 +9,18 @@ from tabletop import cloths, materials, ornaments, scenes
 from tabletop.canvas import Canvas
 
 SHAPES = {"wide": (1600, 1000), "upright": (1000, 1600)}
+
+# The program's count of tables, which the settings and the stored choice are held to.
+COUNT_HEADER = Path(__file__).resolve().parents[2] / "src/core/table_count.h"
+COUNT_TEXT = """// How many tables there are. Written by tools/art/tables.py with the tables' pictures and colours: add a table there.
+#pragma once
+
+namespace baize {{
+
+inline constexpr int DRAWN_TABLES = {count};
+
+}}  // namespace baize
+"""
 
 # Players' choices and purchases are stored by position, so the order is fixed. The first five are free.
 # White text needs a contrast of 7:1 on each panel colour.
@@ -45,6 +58,7 @@ def main():
             svg.write(f"tables/{index}_{shape}", *size, *canvas.elements())
     rows = ("  " + json.dumps({"color": panel, "color2": mix(panel, "#080a0c", .45)}) for _, panel in TABLES)
     (svg.ASSETS / "tables/colors.json").write_text("[\n" + ",\n".join(rows) + "\n]\n", encoding="utf-8")
+    COUNT_HEADER.write_text(COUNT_TEXT.format(count=len(TABLES)), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -16,6 +16,9 @@ class LineUp final : public CardGame {
              Squared(0), AddRules<GapRowRules>(GapSpace(), ROWS), help_lbl_working_spaces_v);
   }
 
+  // The Sixes leave the game as they are dealt, and leave the gaps.
+  std::optional<PartPacks> CardsInPlay() const override { return PartPacks{.toRank = SIX, .without = SIX}; }
+
   void AddItemContents() override {
     Pile deck = MakeDeck(ACE, SIX);
     DealAroundGaps(deck, Stacks(), SIX);

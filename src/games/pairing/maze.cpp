@@ -45,6 +45,9 @@ class Maze final : public CardGame {
              Squared(0), AddRules<FoundationRules>(GapSpace()), help_lbl_working_spaces_v);
   }
 
+  // The Kings leave the game as they are dealt, and leave the gaps.
+  std::optional<PartPacks> CardsInPlay() const override { return PartPacks{.without = KING}; }
+
   void AddItemContents() override {
     Pile deck = MakeDeck();
     for (const PileGroup spaces : DEALT) DealAroundGaps(deck, Stacks(spaces), KING);

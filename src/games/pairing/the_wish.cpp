@@ -17,6 +17,8 @@ class TheWish final : public CardGame {
              Matching(AddMatcher<PairMatcher>(HaveSameRank)), help_lbl_working_stacks);
   }
 
+  std::optional<PartPacks> CardsInPlay() const override { return PartPacks{.fromRank = SEVEN, .toRank = HIGH_ACE}; }
+
   void AddItemContents() override {
     Pile deck = MakeDeck(SEVEN, HIGH_ACE);
     DealEach(deck, Stacks(), {.up = 4});

@@ -47,6 +47,10 @@ class Amazons final : public CardGame {
              AddRules<StockRules>(Stock(Click::DEAL1, WORKING)), help_lbl_stock);
   }
 
+  std::optional<PartPacks> CardsInPlay() const override {
+    return PartPacks{.fromRank = SEVEN, .toRank = KING + ACE, .without = KING};
+  }
+
   void AddItemContents() override {
     Pile deck = MakeDeck(SEVEN, QUEEN);
     for (const Suit suit : SUITS) deck.Add({suit, ACE});

@@ -36,6 +36,9 @@ class Constitution final : public BuildingGame {
     refillsSpaces = true;
   }
 
+  // Two packs without their Queens and Kings.
+  std::optional<PartPacks> CardsInPlay() const override { return PartPacks{.copies = 2, .toRank = JACK}; }
+
   void AddItemContents() override {
     StartWithRank(Stacks(FOUNDATIONS), ACE);
     Pile deck = MakeMergedPacks(TWO, JACK);

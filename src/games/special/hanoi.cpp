@@ -23,6 +23,9 @@ class Hanoi final : public CardGame {
              AddRules<WorkingRules>(BuildSingly(Drop::ANY, DropEmpty::ANY).DropIf(IsLower)), help_lbl_working_stacks);
   }
 
+  // Ace to Nine of a suit drawn by lot.
+  std::optional<PartPacks> CardsInPlay() const override { return PartPacks{.suits = 1, .toRank = NINE}; }
+
   void AddItemContents() override {
     const Suit suit = SUITS[GameState::NextInt(SUITS.size())];
     Pile deck;

@@ -33,6 +33,8 @@ class HigherLower final : public CardGame {
     AddButton({163, 363}, board_texts::LOWER);
   }
 
+  std::optional<PartPacks> CardsInPlay() const override { return PartPacks{.suits = 1}; }
+
   void AddItemContents() override {
     Pile deck = MakeSuits({Suit::SPADE}, 1);
     deck.MoveTop(Stack(FIRST_CARD));

@@ -14,6 +14,9 @@ class SalicLaw final : public KingRoutingGame {
     gameHelpText = helpText;
     AddKingRoutingBoard(JACK);
   }
+
+  // The Queens are banished.
+  std::optional<PartPacks> CardsInPlay() const override { return PartPacks{.copies = 2, .without = QUEEN}; }
 };
 
 }  // namespace

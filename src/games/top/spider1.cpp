@@ -15,6 +15,8 @@ class Spider1 final : public SpiderGame {
     AddSpiderBoard();
   }
 
+  std::optional<PartPacks> CardsInPlay() const override { return PartPacks{.copies = 8, .suits = 1}; }
+
   void AddItemContents() override { DealSpider(MakeSuits({Suit::SPADE}, 8)); }
 };
 

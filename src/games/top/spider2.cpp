@@ -15,6 +15,8 @@ class Spider2 final : public SpiderGame {
     AddSpiderBoard();
   }
 
+  std::optional<PartPacks> CardsInPlay() const override { return PartPacks{.copies = 4, .suits = 2}; }
+
   void AddItemContents() override { DealSpider(MakeSuits({Suit::HEART, Suit::SPADE}, 4)); }
 };
 

@@ -41,6 +41,7 @@ class GapsGame : public CardGame {
 
   void AddGapsBoard();
   void AddItemContents() override;
+  std::optional<PartPacks> CardsInPlay() const override { return PartPacks{.copies = packs, .without = ACE}; }
   void PostAction(GameAction action) override;
   // Deals the gathered cards back. Unless overridden, Aces are shuffled in, and the gaps fall where they land.
   virtual void Redeal(Pile& gathered);

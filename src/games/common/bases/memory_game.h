@@ -19,6 +19,10 @@ class MemoryGame : public CardGame {
 
   void AddGameItems() override;
   void AddItemContents() override;
+  // Ace to Ten of the table's suit, as often as the spaces need.
+  std::optional<PartPacks> CardsInPlay() const override {
+    return PartPacks{.copies = table.columns * table.rows / TEN, .suits = 1, .toRank = TEN};
+  }
   void DelayedAction() override { ClearShowCards(); }
 
  private:

@@ -30,6 +30,10 @@ void RoundTripGame::AddRoundTripBoard(const Table& table) {
   refillsSpaces = true;
 }
 
+std::optional<CardGame::PartPacks> RoundTripGame::CardsInPlay() const {
+  return PartPacks{.copies = 2, .fromRank = order.front(), .toRank = HIGH_ACE};
+}
+
 void RoundTripGame::AddItemContents() { DealOut(MakeMergedPacks(order.front(), HIGH_ACE), {.eachWorking = 1}); }
 
 bool RoundTripGame::IsNextInOrder(const DropAttempt& drop) const {

@@ -20,6 +20,7 @@ class RoundTripGame : public BuildingGame {
 
   void AddRoundTripBoard(const Table& table);
   void AddItemContents() override;
+  std::optional<PartPacks> CardsInPlay() const override;
 
  private:
   static constexpr PileGroup FOUNDATIONS{0, 3};
