@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -39,8 +40,11 @@ TEST_F(DesktopDeviceTest, ClearingTheCacheEmptiesItsOwnFolderAndNoOther) {
   std::ofstream(other / "file") << "kept";
   fs::create_directory_symlink(other, own / "link");
 
+  const mode_t usual = umask(0);
   device.ClearCache();
+  umask(usual);
   EXPECT_TRUE(fs::is_empty(own));
+  EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all);
   EXPECT_TRUE(fs::exists(other / "file"));
 }
 

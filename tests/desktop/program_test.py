@@ -1,5 +1,6 @@
 """Starts the real program on a real display: python3 program_test.py PROGRAM."""
 
+import os
 import shutil
 import signal
 import subprocess
@@ -111,6 +112,17 @@ class ProgramTest(RealProgram):
         self.assert_refused(["freecell"], "already running")
         # The first copy stores its game only after its first frame, which may come after the refusal.
         self.assertEqual(self.wait_for(lambda: self.stored("GameName")), "Klondike")
+
+    @unittest.skipUnless(os.geteuid() == 0, "a small disk of its own is mounted by root")
+    def test_the_cards_kept_on_disk_leave_room_for_the_moves(self):
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", self.home], check=True)
+        self.addCleanup(subprocess.run, ["umount", "--lazy", self.home], check=True)
+        process = self.start("klondike")
+        for position in range(1, 151):
+            self.turn_stock_to(position)
+        process.kill()
+        process.wait()
+        self.assertEqual(self.stored("CurrSeq"), 150)
 
 
 if __name__ == "__main__":

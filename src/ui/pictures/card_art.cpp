@@ -111,7 +111,7 @@ const DrawnCards* Disk() {
 
 // Writes drawn images to disk one at a time and behind the painters, so that none of them waits for the disk before it
 // draws the next image. The images not yet written at the end are written before the program ends, which takes a
-// moment, so that the next run finds every card that this one drew.
+// moment, so that the next run finds every card that this one drew; a tidy of the folder is not finished.
 class Keeper final : public QThreadPool {
  public:
   static Keeper& Pool() {
@@ -119,7 +119,11 @@ class Keeper final : public QThreadPool {
     return pool;
   }
 
-  ~Keeper() override { waitForDone(); }
+  ~Keeper() override {
+    // Only a run that keeps cards on disk has a keeper.
+    if (const DrawnCards* disk = Disk()) disk->StopTidying();
+    waitForDone();
+  }
 
  private:
   // Its thread goes when those of Qt's pool do.

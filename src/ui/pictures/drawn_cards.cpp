@@ -1,17 +1,21 @@
 #include "ui/pictures/drawn_cards.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
+#include <cerrno>
 #include <cstring>
-#include <memory>
+#include <limits>
+#include <random>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace baize {
@@ -56,89 +60,202 @@ quint64 SumOf(const uchar* bytes, qsizetype size) {
   return sum;
 }
 
-struct Mapping {
-  void* start;
-  size_t length;
+bool Fits(const QImage& image) { return image.format() == FORMAT && image.bytesPerLine() == image.width() * 4; }
+
+// A card file is named by the hex of a hash and this ending; a draft of one adds a dot and a few letters or digits.
+constexpr size_t HASH_DIGITS = 40;
+constexpr std::string_view ENDING = ".card";
+constexpr std::string_view DRAFT_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t DRAFT_MARK = 6;
+
+// Made files and folders are the user's alone, whatever the umask, as the desktop's cache folders are.
+constexpr mode_t FOLDER_MODE = 0700;
+constexpr mode_t FILE_MODE = 0600;
+
+// An open file or folder, closed with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number >= 0) ::close(number);
+  }
+
+  int Get() const { return number; }
+  explicit operator bool() const { return number >= 0; }
+
+ private:
+  int number;
 };
 
-bool Fits(const QImage& image) { return image.format() == FORMAT && image.bytesPerLine() == image.width() * 4; }
+bool IsOurName(std::string_view name) {
+  const auto isDigit = [](char letter) { return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f'); };
+  const auto isMark = [](char letter) { return DRAFT_LETTERS.find(letter) != std::string_view::npos; };
+  if (name.size() < HASH_DIGITS + ENDING.size() || !std::all_of(name.begin(), name.begin() + HASH_DIGITS, isDigit)) {
+    return false;
+  }
+  name.remove_prefix(HASH_DIGITS);
+  if (!name.starts_with(ENDING)) return false;
+  name.remove_prefix(ENDING.size());
+  return name.empty() ||
+         (name.size() == DRAFT_MARK + 1 && name.front() == '.' && std::all_of(name.begin() + 1, name.end(), isMark));
+}
+
+std::string DraftMark() {
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<size_t> letter(0, DRAFT_LETTERS.size() - 1);
+  std::string mark(DRAFT_MARK, ' ');
+  for (char& each : mark) each = DRAFT_LETTERS[letter(random)];
+  return mark;
+}
+
+// Only a plain file: a link is not followed, and a pipe or a device is neither waited for nor read.
+int OpenPlainFile(int folder, const char* name, struct stat& status) {
+  const int file = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file >= 0 && (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))) {
+    ::close(file);
+    return -1;
+  }
+  return file;
+}
+
+// Whatever the version of its pictures: the header of any file that this cache wrote begins alike.
+bool IsOurFile(int folder, const char* name) {
+  struct stat status {};
+  const Descriptor file(OpenPlainFile(folder, name, status));
+  std::array<char, MAGIC.size()> magic{};
+  return file && ::read(file.Get(), magic.data(), magic.size()) == ssize_t{magic.size()} &&
+         std::equal(magic.begin(), magic.end() - 1, MAGIC.begin()) && magic.back() >= '0' && magic.back() <= '9';
+}
+
+constexpr int FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
+// Each folder that is missing on the way.
+void MakeFolders(const std::filesystem::path& path) {
+  if (::mkdir(path.c_str(), FOLDER_MODE) != 0) {
+    if (errno != ENOENT || path.parent_path() == path || path.parent_path().empty()) return;
+    MakeFolders(path.parent_path());
+    if (::mkdir(path.c_str(), FOLDER_MODE) != 0) return;
+  }
+  // The umask may have taken rights from the user too.
+  const Descriptor made(::open(path.c_str(), FOLDER_FLAGS));
+  if (made) fchmod(made.Get(), FOLDER_MODE);
+}
+
+bool WriteWhole(int file, const Header& header, const QImage& image) {
+  const auto pixels = static_cast<size_t>(image.sizeInBytes());
+  std::array<iovec, 2> parts{
+      {{const_cast<Header*>(&header), sizeof(header)}, {const_cast<uchar*>(image.constBits()), pixels}}};
+  return ::writev(file, parts.data(), parts.size()) == static_cast<ssize_t>(sizeof(header) + pixels);
+}
 
 }  // namespace
 
-DrawnCards::DrawnCards(const std::filesystem::path& folder, std::string artVersion)
-    : folder(folder / "cards"), artVersion(std::move(artVersion)) {}
+DrawnCards::DrawnCards(const std::filesystem::path& folder, std::string artVersion, FreeSpace freeSpace)
+    : folder(folder / "cards"), artVersion(std::move(artVersion)), freeSpace(std::move(freeSpace)) {}
 
-std::filesystem::path DrawnCards::PathOf(const QString& key) const {
+std::string DrawnCards::NameOf(const QString& key) const {
   QCryptographicHash hash(QCryptographicHash::Sha1);
   hash.addData(QByteArrayView(artVersion.data(), static_cast<qsizetype>(artVersion.size())));
   hash.addData(QByteArrayView(reinterpret_cast<const char*>(key.utf16()), key.size() * qsizetype(sizeof(char16_t))));
-  return folder / (hash.result().toHex().toStdString() + ".card");
+  return hash.result().toHex().toStdString() + std::string(ENDING);
 }
 
-// Mapped rather than read, so that the pixels are the file's own pages and need neither fresh memory nor a copy, which
-// at the start cost more than the rest of a load. A file is only ever replaced whole or removed, never rewritten in
-// place, so a mapping stays whole for as long as its image lives.
+// The folder is the cache's own and is never reached through a link: where a link stands in its place, leading who
+// knows where, the cache is not used.
+int DrawnCards::OpenFolder(bool make) const {
+  const int opened = ::open(folder.c_str(), FOLDER_FLAGS);
+  if (opened >= 0 || errno != ENOENT || !make) return opened;
+  MakeFolders(folder);
+  return ::open(folder.c_str(), FOLDER_FLAGS);
+}
+
+// Read into memory of the image's own, where the sum is checked: another program may cut the file short or change it
+// at any moment, which pixels that were still the file's pages would not survive.
 std::optional<QImage> DrawnCards::Load(const QString& key, QSize size) const {
   if (size.isEmpty()) return std::nullopt;
-  const qsizetype bytes = qsizetype{size.width()} * 4 * size.height();
-  const auto length = static_cast<size_t>(qsizetype{sizeof(Header)} + bytes);
-  const int file = ::open(PathOf(key).c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
+  const Descriptor cards(OpenFolder(false));
+  if (!cards) return std::nullopt;
   struct stat status {};
-  const bool whole = fstat(file, &status) == 0 && static_cast<size_t>(status.st_size) == length;
-  void* mapped = whole ? mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0) : MAP_FAILED;
-  ::close(file);
-  if (mapped == MAP_FAILED) return std::nullopt;
+  const Descriptor file(OpenPlainFile(cards.Get(), NameOf(key).c_str(), status));
+  const qsizetype bytes = qsizetype{size.width()} * 4 * size.height();
+  if (!file || status.st_size != off_t{sizeof(Header)} + bytes) return std::nullopt;
+  QImage image(size, FORMAT);
+  if (image.isNull() || !Fits(image)) return std::nullopt;
   Header header;
-  std::memcpy(&header, mapped, sizeof(header));
-  const uchar* pixels = static_cast<const uchar*>(mapped) + sizeof(Header);
-  if (header.magic != MAGIC || header.width != quint32(size.width()) || header.height != quint32(size.height()) ||
-      header.format != quint32(FORMAT) || SumOf(pixels, bytes) != header.sum) {
-    munmap(mapped, length);
+  std::array<iovec, 2> parts{{{&header, sizeof(header)}, {image.bits(), static_cast<size_t>(bytes)}}};
+  if (::readv(file.Get(), parts.data(), parts.size()) != status.st_size || header.magic != MAGIC ||
+      header.width != quint32(size.width()) || header.height != quint32(size.height()) ||
+      header.format != quint32(FORMAT) || SumOf(image.constBits(), bytes) != header.sum) {
     return std::nullopt;
   }
-  auto* mapping = new Mapping{mapped, length};
-  const auto unmap = [](void* kept) {
-    const std::unique_ptr<Mapping> mapping(static_cast<Mapping*>(kept));
-    munmap(mapping->start, mapping->length);
-  };
-  return QImage(pixels, size.width(), size.height(), size.width() * 4, FORMAT, unmap, mapping);
+  return image;
 }
 
 // Written beside its place and then renamed over it, so that a reader finds the old file or the new one, whole. It is
-// not synced: a file that a crash of the system leaves short or damaged is passed over at load like any other.
+// not synced: a file that a crash of the system leaves short or damaged is passed over at load like any other. A disk
+// that is nearly full is left to the game, whose moves may share it.
 void DrawnCards::Save(const QString& key, const QImage& image) const {
   if (image.isNull() || !Fits(image) || written++ >= MOST_FILES / 2) return;
-  std::call_once(tidying, [this] { Tidy(); });
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  const std::filesystem::path path = PathOf(key);
-  std::string draft = path.string() + ".XXXXXX";
-  const int file = mkostemp(draft.data(), O_CLOEXEC);
-  if (file < 0) return;
+  const Descriptor cards(OpenFolder(true));
+  if (!cards) return;
+  std::call_once(tidying, [&] { Tidy(cards.Get()); });
+  if (freeSpace(cards.Get()) < ROOM_LEFT + sizeof(Header) + static_cast<uint64_t>(image.sizeInBytes())) return;
   const Header header{.width = quint32(image.width()),
                       .height = quint32(image.height()),
                       .format = quint32(FORMAT),
                       .sum = SumOf(image.constBits(), image.sizeInBytes())};
-  const auto pixels = static_cast<size_t>(image.sizeInBytes());
-  const bool whole = write(file, &header, sizeof(header)) == ssize_t{sizeof(header)} &&
-                     write(file, image.constBits(), pixels) == static_cast<ssize_t>(pixels);
-  const bool closed = ::close(file) == 0;
-  if (!whole || !closed || std::rename(draft.c_str(), path.c_str()) != 0) std::filesystem::remove(draft, ignored);
+  const std::string name = NameOf(key);
+  std::string draft;
+  int opened = -1;
+  for (int attempt = 0; opened < 0 && attempt < 4; ++attempt) {
+    draft = name + "." + DraftMark();
+    opened = ::openat(cards.Get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FILE_MODE);
+    if (opened < 0 && errno != EEXIST) return;
+  }
+  const Descriptor file(opened);
+  if (!file) return;
+  const bool whole = fchmod(file.Get(), FILE_MODE) == 0 && WriteWhole(file.Get(), header, image);
+  if (!whole || ::renameat(cards.Get(), draft.c_str(), cards.Get(), name.c_str()) != 0) {
+    ::unlinkat(cards.Get(), draft.c_str(), 0);
+  }
 }
 
-// Images of every size that the window has had, and of art that has since changed, would pile up.
-void DrawnCards::Tidy() const {
-  std::error_code error;
-  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    std::error_code timeError;
-    const auto time = entry->last_write_time(timeError);
-    if (!timeError) files.emplace_back(time, entry->path());
+void DrawnCards::StopTidying() const { stopping = true; }
+
+uint64_t DrawnCards::DiskFreeSpace(int folder) {
+  struct statvfs disk {};
+  // A disk that does not tell is taken to have room, as it is for the thumbnails.
+  if (fstatvfs(folder, &disk) != 0) return std::numeric_limits<uint64_t>::max();
+  return uint64_t{disk.f_bavail} * disk.f_frsize;
+}
+
+// Images of every size that the window has had, and of art that has since changed, would pile up. Only what this cache
+// wrote is counted and removed: plain files in its own folder, with names of its form, that begin with its header.
+// It can take a while in a crowded folder, so it stops between files when the program ends.
+void DrawnCards::Tidy(int cards) const {
+  const int listed = ::openat(cards, ".", FOLDER_FLAGS);
+  DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
+  if (entries == nullptr) {
+    if (listed >= 0) ::close(listed);
+    return;
   }
-  if (files.size() <= size_t{MOST_FILES}) return;
+  std::vector<std::pair<std::pair<time_t, long>, std::string>> files;
+  for (const dirent* entry = nullptr; !stopping && (entry = readdir(entries)) != nullptr;) {
+    struct stat status {};
+    if (IsOurName(entry->d_name) && fstatat(cards, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(status.st_mode)) {
+      files.emplace_back(std::pair{status.st_mtim.tv_sec, status.st_mtim.tv_nsec}, entry->d_name);
+    }
+  }
+  closedir(entries);
+  if (stopping || files.size() <= size_t{MOST_FILES}) return;
   std::ranges::sort(files);
-  for (size_t index = 0; index < files.size() / 2; ++index) std::filesystem::remove(files[index].second, error);
+  for (size_t index = 0; index < files.size() / 2 && !stopping; ++index) {
+    const char* name = files[index].second.c_str();
+    if (IsOurFile(cards, name)) ::unlinkat(cards, name, 0);
+  }
 }
 
 }  // namespace baize

@@ -1,6 +1,8 @@
 #include "platform/desktop/qt/desktop_device.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -82,7 +84,14 @@ void DesktopDevice::ClearCache() {
   const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
   // An empty path would stand for the working folder.
   if (path.isEmpty() || !QDir(path).exists()) return;
-  if (QDir(path).removeRecursively()) QDir().mkpath(path);
+  if (!QDir(path).removeRecursively()) return;
+  // Made again for the user alone, as it is first made, whatever the umask.
+  const QByteArray name = QFile::encodeName(path);
+  if (::mkdir(name.constData(), S_IRWXU) != 0) return;
+  const int made = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (made < 0) return;
+  fchmod(made, S_IRWXU);
+  ::close(made);
 }
 
 void DesktopDevice::Quit() { QCoreApplication::exit(); }
