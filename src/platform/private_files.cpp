@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/descriptor.h"
 #include "platform/log.h"
 
 namespace baize {
@@ -21,18 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr mode_t OTHERS = S_IRWXG | S_IRWXO;
 constexpr mode_t PRIVATE_FILE = S_IRUSR | S_IWUSR;
-
-class Descriptor {
- public:
-  explicit Descriptor(int number) : number(number) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (number >= 0) close(number);
-  }
-
-  int number;
-};
 
 // Where each user has a group of their own, of the same name and with no one else in it, as many systems make them,
 // a folder that the group may write to is no one else's: folders made under the usual umask 002 of such systems are.
@@ -73,7 +62,7 @@ void MakeOneFolder(const fs::path& folder) {
   }
   const Descriptor made(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat status {};
-  if (made.number >= 0 && fstat(made.number, &status) == 0 && status.st_uid == geteuid()) fchmod(made.number, S_IRWXU);
+  if (made && fstat(made.Get(), &status) == 0 && status.st_uid == geteuid()) fchmod(made.Get(), S_IRWXU);
 }
 
 bool InPlayersFolder(const fs::path& file) {
@@ -89,7 +78,7 @@ void TakeAwayOthersRights(const fs::path& path, bool playersFolder) {
   // Looking through a path opens nothing, so a device or a FIFO there is not woken.
   const Descriptor found(open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat status {};
-  if (found.number < 0 || fstat(found.number, &status) != 0) return;
+  if (found.Get() < 0 || fstat(found.Get(), &status) != 0) return;
   if (S_ISLNK(status.st_mode)) {
     if (playersFolder) return;
     throw std::runtime_error(path.string() + " is a link in a folder that other users may change, and is not opened");
@@ -98,11 +87,11 @@ void TakeAwayOthersRights(const fs::path& path, bool playersFolder) {
   if (!playersFolder || status.st_uid != geteuid() || (status.st_mode & OTHERS) == 0) return;
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat opened {};
-  if (file.number < 0 || fstat(file.number, &opened) != 0 || opened.st_ino != status.st_ino ||
+  if (file.Get() < 0 || fstat(file.Get(), &opened) != 0 || opened.st_ino != status.st_ino ||
       opened.st_dev != status.st_dev) {
     return;
   }
-  if (fchmod(file.number, opened.st_mode & ~OTHERS & ~S_IFMT) != 0) {
+  if (fchmod(file.Get(), opened.st_mode & ~OTHERS & ~S_IFMT) != 0) {
     Log("Others may read " + path.string() + ", and it cannot be changed: " + std::strerror(errno));
   } else {
     Log("Others could read " + path.string() + "; now only its owner can");
@@ -123,7 +112,7 @@ FolderKeeper MakePrivateFolder(const fs::path& folder) {
 
   const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
-  if (opened.number < 0 || fstat(opened.number, &status) != 0) {
+  if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0) {
     const int error = errno;
     // Where a folder above is not one, it is this path that cannot be made.
     if (error == ENOTDIR && stat(folder.c_str(), &status) == 0) {
@@ -136,15 +125,15 @@ FolderKeeper MakePrivateFolder(const fs::path& folder) {
 
 void MakePrivateFile(const fs::path& file) {
   const Descriptor made(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PRIVATE_FILE));
-  if (made.number >= 0) {
-    fchmod(made.number, PRIVATE_FILE);
+  if (made) {
+    fchmod(made.Get(), PRIVATE_FILE);
   } else if (errno != EEXIST) {
     // Any other failure is SQLite's to tell, as it opens the file.
     return;
   }
   const bool playersFolder = InPlayersFolder(file);
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-    if (made.number < 0 || *suffix != '\0') TakeAwayOthersRights(file.string() + suffix, playersFolder);
+    if (made.Get() < 0 || *suffix != '\0') TakeAwayOthersRights(file.string() + suffix, playersFolder);
   }
 }
 

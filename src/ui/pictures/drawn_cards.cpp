@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/descriptor.h"
+
 namespace baize {
 namespace {
 
@@ -71,23 +73,6 @@ constexpr size_t DRAFT_MARK = 6;
 // Made files and folders are the user's alone, whatever the umask, as the desktop's cache folders are.
 constexpr mode_t FOLDER_MODE = 0700;
 constexpr mode_t FILE_MODE = 0600;
-
-// An open file or folder, closed with its owner.
-class Descriptor {
- public:
-  explicit Descriptor(int number) : number(number) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (number >= 0) ::close(number);
-  }
-
-  int Get() const { return number; }
-  explicit operator bool() const { return number >= 0; }
-
- private:
-  int number;
-};
 
 bool IsOurName(std::string_view name) {
   const auto isDigit = [](char letter) { return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f'); };
