@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
     }
     screen.app->StartPlay(game);
     screen.Settle();
-    const int pages = Photograph(screen, out.filePath(QString::fromStdString(game)));
+    // A key may hold a slash, which a file name cannot.
+    const QString stem = QString::fromStdString(game).replace('/', '_');
+    const int pages = Photograph(screen, out.filePath(stem));
     screen.Back();
     std::cout << game << ' ' << pages << '\n';
   }

@@ -73,10 +73,13 @@ TEST_F(RulesTest, TheDiagramShowsSlotsAndLabelsAtThreeQuartersOfTheWidth) {
   Game().AddStack({110, 6}, Slot::ABSENT, ONE_SPOT, rules);
   Game().AddStack({210, 6}, RankSlot(KING), ONE_SPOT, rules);
   Game().AddStack({328, 6}, Slot::BLANK, ONE_SPOT, rules);
+  // Below the first, where no picture is drawn.
+  Game().AddStack({10, 112}, Slot::BLANK, ONE_SPOT, rules);
   Game().AddScoreItem({135, 248});
   Game().AddHelpLabel(help_lbl_stock, 0, 2);
-  Game().AddHelpLabel(help_lbl_lives, 4, 4);
-  Game().AddHelpLabel(help_lbl_cells, 4, 5);
+  Game().AddHelpLabel(help_lbl_lives, 5, 5);
+  Game().AddHelpLabel(help_lbl_cells, 5, 6);
+  Game().AddHelpLabel(help_lbl_reserve, 0, 4);
   app->OpenRulesPanel();
   Settle();
 
@@ -87,9 +90,11 @@ TEST_F(RulesTest, TheDiagramShowsSlotsAndLabelsAtThreeQuartersOfTheWidth) {
   // 405 units are three quarters of the window, so a unit is a pixel.
   const QRectF board = AreaOf("gameBoard");
   EXPECT_EQ(board.size(), QSizeF(405, 311));
-  // Across the middle of what they name, on the lower edge of its boxes.
+  // Across the middle of what they name: on the lower edge of a row, where two stacked slots meet, and on a score
+  // label as it is.
   EXPECT_LE((AreaOf("diagram/Stock").center() - board.topLeft() - QPointF(145.5, 102)).manhattanLength(), 2);
-  EXPECT_LE((AreaOf("diagram/Lives").center() - board.topLeft() - QPointF(135.5, 296)).manhattanLength(), 2);
+  EXPECT_LE((AreaOf("diagram/Reserve").center() - board.topLeft() - QPointF(45.5, 107)).manhattanLength(), 2);
+  EXPECT_LE((AreaOf("diagram/Lives").center() - board.topLeft() - QPointF(135.5, 248)).manhattanLength(), 2);
   EXPECT_FALSE(Shows("diagram/Cells"));
 }
 

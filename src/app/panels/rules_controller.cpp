@@ -51,6 +51,7 @@ void RulesController::CreateThumbnail(const Board& board) {
       gameBoard.images.push_back({CardImageController::Of(card), items.back()});
     }
   }
+  const std::ptrdiff_t pileCount = std::ssize(items);
   for (const ScoreItem& item : board.scoreItems) items.push_back(item.centre - SCORE_BOX);
 
   for (const Point corner : items) {
@@ -60,10 +61,15 @@ void RulesController::CreateThumbnail(const Board& board) {
 
   labels.clear();
   const auto isItem = [&items](int index) { return index >= 0 && index < std::ssize(items); };
+  const auto isPile = [pileCount](int index) { return index < pileCount; };
   for (const auto& [key, first, second] : board.helpLabels) {
     if (!isItem(first) || !isItem(second)) continue;
     const QPointF centre = ToQt(items[first] + items[second] + Point{Card::WIDTH, Card::HEIGHT}) / 2;
-    labels.append(QVariantMap{{"text", ToQt(LangUtils::GetHelpString(key))}, {"centre", centre}});
+    // Across a row of slots the label hangs on their lower edge, clear of the ranks in their middle; between slots
+    // stacked in a column it stays where they meet, and on a score label, which the diagram does not draw, as it is.
+    const double rise = std::abs(items[first].y - items[second].y);
+    const double drop = isPile(first) && isPile(second) ? std::max(0.0, (Card::HEIGHT - rise) / 2) : 0.0;
+    labels.append(QVariantMap{{"text", ToQt(LangUtils::GetHelpString(key))}, {"centre", centre}, {"drop", drop}});
   }
 }
 

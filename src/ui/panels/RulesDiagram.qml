@@ -11,18 +11,17 @@ Rectangle {
     readonly property real boardScale: gameSize.width > 0
         ? 0.75 * Math.min(rulesArea.width / gameSize.width, rulesArea.height / gameSize.height) : 0
 
-    // A label is centred across what it names, on the lower edge of the card-sized boxes, so that it covers their edge
-    // rather than the rank or the picture in the middle of a slot. Each stays inside the plate, and gives way to the
-    // earlier ones by the least step up or down.
+    // A label is centred across what it names, and lowered by its drop: onto the lower edge of a row of slots, so that
+    // it covers their edge rather than the rank or the picture in their middle. Each stays inside the plate, and gives
+    // way to the earlier ones by the least step up or down.
     function placeLabels(labels) {
         const gap = 2
-        const halfCardHeight = 48
         const inside = (middle, length, room) =>
             Math.round(Math.max(gap, Math.min(middle - length / 2, room - length - gap)))
         const overlap = (a, b) => a.x < b.x + b.width + gap && b.x < a.x + a.width + gap
             && a.y < b.y + b.height + gap && b.y < a.y + a.height + gap
         const placed = []
-        for (const { text, centre } of labels) {
+        for (const { text, centre, drop } of labels) {
             const lines = text.split("\n")
             const label = {
                 text,
@@ -31,7 +30,7 @@ Rectangle {
             }
             label.x = inside(board.x + centre.x * boardScale, label.width, width)
             for (let step = 0; Math.abs(step) <= implicitHeight; step = step > 0 ? -step : 1 - step) {
-                label.y = inside(board.y + (centre.y + halfCardHeight) * boardScale + step, label.height, implicitHeight)
+                label.y = inside(board.y + (centre.y + drop) * boardScale + step, label.height, implicitHeight)
                 if (!placed.some(other => overlap(label, other))) break
             }
             placed.push(label)
