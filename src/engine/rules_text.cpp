@@ -17,14 +17,12 @@ namespace {
 // The keys that state what the stock does once it runs out, for a game that has one. Where a game lists one of them,
 // its own words say how often it redeals, or that it never does.
 constexpr std::array REDEAL_RULES{
-    help_fnd_calculation_2, help_fnd_dimensions,  help_fnd_jubilee_2,    help_fnd_need_empty_stk,
-    help_res_frog,          help_res_kings_way,   help_stk_algerian,     help_stk_amazons,
-    help_stk_casket,        help_stk_deal_fnd,    help_stk_deal_res,     help_stk_eight_by_eight,
-    help_stk_fives,         help_stk_heap,        help_stk_intelligence, help_stk_labyrinth,
-    help_stk_ladybug_2,     help_stk_perpetual,   help_stk_redeal_3x,    help_stk_redeal_many,
-    help_stk_redeal_none,   help_stk_redeal_once, help_stk_redeal_twice, help_stk_salic_law_3,
-    help_stk_slyfox_4,      help_stk_st_helena_3, help_stk_trefoil,      help_stk_turn_4_only,
-    help_stk_usk,           help_ws_perpetual,
+    help_fnd_calculation_2,  help_fnd_dimensions,   help_fnd_jubilee_2,   help_fnd_need_empty_stk, help_res_kings_way,
+    help_stk_algerian,       help_stk_amazons,      help_stk_casket,      help_stk_deal_fnd,       help_stk_deal_res,
+    help_stk_eight_by_eight, help_stk_fives,        help_stk_heap,        help_stk_intelligence,   help_stk_labyrinth,
+    help_stk_ladybug_2,      help_stk_perpetual,    help_stk_redeal_3x,   help_stk_redeal_many,    help_stk_redeal_none,
+    help_stk_redeal_once,    help_stk_redeal_twice, help_stk_salic_law_3, help_stk_slyfox_4,       help_stk_st_helena_3,
+    help_stk_trefoil,        help_stk_turn_4_only,  help_stk_usk,
 };
 
 // Always the same deal, so that a game's text is the same at every opening.
@@ -147,25 +145,33 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
       waste != composed.end() && facts.turnsItself) {
     insertAfter(waste, help_gen_stock_turns_itself);
   }
-  // The rule on redeals follows the last sentence on the stock.
+  // The rule on redeals closes the paragraph of the last sentence on the stock.
   const auto onStock = std::ranges::find_if(composed.rbegin(), composed.rend(), [](HelpKey key) {
     return key.starts_with("help_stk_") || key == help_ws_from_stock || key == help_gen_stock_turns_itself;
   });
   if (onStock != composed.rend() && (facts.neverRedeals || facts.redealsFreely)) {
-    insertAfter(onStock.base() - 1, facts.neverRedeals ? help_gen_no_redeal : help_gen_redeal_freely);
+    composed.insert(paragraphEnd(onStock.base() - 1), facts.neverRedeals ? help_gen_no_redeal : help_gen_redeal_freely);
   }
 
   // The rest belongs to the rules section, which ends at the next heading after its own or with the text: each sentence
   // closes the paragraph on its kind of pile, or else the section.
   const auto rules = std::ranges::find(composed, help_rules);
   if (rules == composed.end()) return composed;
+  // The rule on redeals stays last in the stock's paragraph.
+  const auto beforeRedeal = [&composed](Place place) {
+    const auto onRedeals = [](HelpKey key) {
+      return key == help_gen_no_redeal || key == help_gen_redeal_freely || Lists(REDEAL_RULES, key);
+    };
+    while (place != composed.begin() && Continues(place[-1]) && onRedeals(place[-1])) --place;
+    return place;
+  };
   const auto closing = [&](std::initializer_list<std::string_view> areas, HelpKey sentence) {
     const auto section = std::ranges::find(composed, help_rules);
     const auto end = std::find_if(section + 1, composed.end(), IsHeading);
     for (const std::string_view area : areas) {
       const auto first = std::find_if(section + 1, end, [area](HelpKey key) { return key.starts_with(area); });
       if (first != end) {
-        composed.insert(paragraphEnd(first), sentence);
+        composed.insert(beforeRedeal(paragraphEnd(first)), sentence);
         return;
       }
     }

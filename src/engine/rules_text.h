@@ -7,8 +7,9 @@
 // piles are played to the waste), or else the rules section, before any scoring or hints. The others go beside the
 // stock's sentences:
 //   help_gen_stock_turns_itself  after help_ws_from_stock, where a tap leaves the stock alone: it fills the waste
-//   help_gen_no_redeal           after the last sentence on the stock, where it is never redealt and the game's own
-//                                keys say nothing of redeals
+//   help_gen_no_redeal           at the end of the paragraph of the last sentence on the stock, where it is never
+//                                redealt and the game's own keys say nothing of redeals; the other sentences that
+//                                close that paragraph go before it
 //   help_gen_redeal_freely       the same where it redeals: it does so without end
 // And a few stand for or beside a shared sentence whose words would not fit every game that lists it:
 //   help_gen_turn_onto_wastes      for help_stk_turn_3, where the stock deals one card onto each of several wastes

@@ -77,10 +77,20 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
   };
   const std::vector<Case> cases{
       {"Spider4", "while cards last. There is no redeal.\n", "You may redeal"},
-      {"Perpetual", "for dealing again.\n", "There is no redeal"},
+      {"Perpetual", "for dealing again. You may redeal as often as you like.\n", "tap them. You may redeal"},
       {"Mean Deal", "would change the piles. You may redeal as often as you like.\n", "There is no redeal"},
       {"Perseverance", "would change the piles. You may redeal twice.\n", "as often as you like"},
-      {"Colorado", "turns a card onto it by itself. There is no redeal.", "unless"},
+      // The rule on redeals closes the stock's paragraph.
+      {"Colorado", "by itself. Cards cannot be moved from one pile onto another. There is no redeal.\n", "unless"},
+      {"Interregnum", "while cards last. Cards cannot be moved from one pile onto another. There is no redeal.\n",
+       "last. There is no redeal."},
+      {"Frog",
+       "never to the piles.\nTap the stock to turn one card onto the waste. You must place it before you turn "
+       "the next. There is no redeal.\n",
+       "the piles. There is no redeal."},
+      {"Tri Peaks",
+       "a King on an Ace. When an uncovered card is face down, tap it to turn it up. There is no redeal.\n",
+       "There is no redeal. When"},
       {"Twenty", "An empty pile is refilled automatically from the stock.", "waste"},
       {"Doublets", "An empty pile is refilled automatically from the stock. You cannot fill it yourself.", "waste"},
       {"Anubis", "one card onto each waste beside it. The top card of every waste is in play.", "three cards onto"},
