@@ -72,6 +72,40 @@ bool GivesBack(CardGame& game, Pile& foundation) {
   return false;
 }
 
+// The labels of the places that the reserve's paragraph is about, whatever the game calls them.
+constexpr std::array RESERVE_LABELS{help_lbl_reserve, help_lbl_gate_post_v, help_lbl_backbone, help_lbl_coccyx};
+
+// The keys of a reserve's paragraph that already say that nothing may be put on it.
+constexpr std::array RESERVE_SAYS_CLOSED{help_res_begin_6, help_gen_reserve_all_in_play, help_gen_reserve_top_only};
+
+// Whether the top card of a waste can neither be lifted nor tapped, as where cards are played onto it. The waste is
+// left as it was.
+bool WasteGivesNothing(CardGame& game, Pile& waste) {
+  if (waste.rules->click != Click::NONE) return false;
+  waste.Add({.suit = SUITS.front(), .value = ACE});
+  const bool lifts = waste.rules->CanTake(game, waste, waste.GetSize() - 1, 1);
+  waste.Delete(1);
+  return !lifts;
+}
+
+// Whether every place of the reserve, labelled or sharing the rules of a labelled one, refuses every card, empty or
+// not. Checks may refuse more than the settings do, but never allow more.
+bool ReserveTakesNothing(CardGame& game, bool& named) {
+  std::vector<const CardRules*> reserve;
+  for (const HelpLabel& label : game.helpLabels) {
+    if (std::ranges::find(RESERVE_LABELS, label.label) == RESERVE_LABELS.end()) continue;
+    for (const Pile& pile : game.Stacks()) {
+      if (pile.index != label.item1 && pile.index != label.item2) continue;
+      reserve.push_back(pile.rules);
+      named = named || label.label == help_lbl_reserve;
+    }
+  }
+  return !reserve.empty() && std::ranges::all_of(game.Stacks(), [&reserve](const Pile& pile) {
+    return std::ranges::find(reserve, pile.rules) == reserve.end() ||
+           (pile.rules->drop == Drop::NONE && pile.rules->dropEmpty == DropEmpty::NONE);
+  });
+}
+
 }  // namespace
 
 RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
@@ -98,7 +132,13 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
     const bool deals = stock->rules->click >= Click::DEAL1_ONLY && stock->rules->click <= Click::DEAL3;
     facts.dealsOntoSeveral = deals && stock->rules->discards.size() > 1;
     facts.hasWaste = deals && stock->rules->discards.size() == 1;
+    if (facts.hasWaste) {
+      for (Pile& pile : dealt.Stacks()) {
+        if (pile.index == stock->rules->discards.front()) facts.wasteGivesNothing = WasteGivesNothing(dealt, pile);
+      }
+    }
   }
+  facts.reserveTakesNothing = ReserveTakesNothing(dealt, facts.reserveNamed);
   // The reserve is what its label spans: one pile played from the top, or a row of single cards.
   for (const HelpLabel& label : dealt.helpLabels) {
     if (label.label != help_lbl_reserve || !Lists(keys, help_res_begin_7)) continue;
@@ -129,6 +169,11 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
   const auto paragraphEnd = [&composed](Place place) {
     return std::find_if(place + 1, composed.end(), [](HelpKey key) { return !Continues(key); });
   };
+  // Where it begins: the text before the first of its continuations.
+  const auto paragraphStart = [&composed](Place place) {
+    while (place != composed.begin() && Continues(*place)) --place;
+    return place;
+  };
 
   if (facts.dealsOntoSeveral) std::ranges::replace(composed, help_stk_turn_3, help_gen_turn_onto_wastes);
   if (!facts.hasWaste) {
@@ -138,8 +183,31 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
   if (const auto reserve = std::ranges::find(composed, help_res_begin_7); reserve != composed.end()) {
     insertAfter(reserve, facts.wholeReserveInPlay ? help_gen_reserve_all_in_play : help_gen_reserve_top_only);
   }
+  // Where the stock and waste refill the places of a paragraph, those places decide what fills them once both are
+  // empty: piles take any card, the rest stay empty.
   if (const auto refill = std::ranges::find(composed, help_gen_empty_from_stk_auto); refill != composed.end()) {
-    insertAfter(refill, facts.hasPiles ? help_gen_spent_fill_any : help_gen_spent_stays_empty);
+    const bool onPiles = paragraphStart(refill)->starts_with("help_ws_") && facts.hasPiles;
+    insertAfter(refill, onPiles ? help_gen_spent_fill_any : help_gen_spent_stays_empty);
+  }
+  // A card played onto a waste stays there.
+  if (facts.wasteGivesNothing) std::ranges::replace(composed, help_stk_turn_1, help_gen_turn_1_onto_waste);
+  // Where any face-up card moves with everything on it, so does what fills an empty pile.
+  if (Lists(composed, help_ws_multi_move_any)) {
+    std::ranges::replace(composed, help_gen_empty_any_seq, help_gen_empty_any_group);
+  }
+  // A reserve that takes no card says so in its own paragraph, for the plain sentence on its empty places or after the
+  // paragraph's first.
+  if (const auto reserve = std::ranges::find_if(composed, [](HelpKey key) { return key.starts_with("help_res_"); });
+      facts.reserveTakesNothing && reserve != composed.end() && paragraphStart(reserve)->starts_with("help_res_")) {
+    const auto start = paragraphStart(reserve);
+    const auto end = paragraphEnd(start);
+    const HelpKey closed = facts.reserveNamed ? help_gen_reserve_closed : help_gen_takes_none_here;
+    const bool says = std::any_of(start, end, [](HelpKey key) { return Lists(RESERVE_SAYS_CLOSED, key); });
+    if (const auto none = std::find(start, end, help_gen_empty_none); none != end) {
+      *none = closed;
+    } else if (!says) {
+      insertAfter(start, closed);
+    }
   }
   if (const auto waste = std::ranges::find(composed, help_ws_from_stock);
       waste != composed.end() && facts.turnsItself) {

@@ -17,8 +17,14 @@
 //   help_gen_refill_from_stk_only  ...and for help_gen_empty_auto_from_stk_only
 //   help_gen_reserve_all_in_play   after help_res_begin_7: a row of single cards, each in play...
 //   help_gen_reserve_top_only      ...or one pile played from the top
-//   help_gen_spent_fill_any        after help_gen_empty_from_stk_auto, where the board has piles: any card fills one
-//   help_gen_spent_stays_empty     the same where it has only spaces or reserve places, which then stay empty
+//   help_gen_spent_fill_any        after help_gen_empty_from_stk_auto, where its paragraph is on piles: any card fills
+//                                  one
+//   help_gen_spent_stays_empty     the same where that paragraph is on spaces or reserve places, which then stay empty
+//   help_gen_turn_1_onto_waste     for help_stk_turn_1, where the waste's top card can be neither lifted nor tapped
+//   help_gen_empty_any_group       for help_gen_empty_any_seq, where a face-up card moves with all the cards on it
+//   help_gen_reserve_closed        in the reserve's paragraph, where no place of the reserve takes a card, for
+//                                  help_gen_empty_none or after the paragraph's first sentence...
+//   help_gen_takes_none_here       ...the same where those places have names of their own
 // A text that stands for another begins as that one does; the others begin with "++", so they continue the sentence
 // before them.
 #pragma once
@@ -43,6 +49,9 @@ struct RulesFacts {
   bool hasWaste = false;
   bool hasPiles = false;
   bool wholeReserveInPlay = false;
+  bool wasteGivesNothing = false;
+  bool reserveTakesNothing = false;
+  bool reserveNamed = false;
 
   bool operator==(const RulesFacts&) const = default;
 };

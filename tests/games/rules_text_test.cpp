@@ -65,6 +65,7 @@ TEST_F(RulesText, NoGameHedgesOrSpeaksOfWhatItDoesNotHave) {
     const bool mays = text.find("You may redeal") != std::string::npos;
     EXPECT_FALSE(never && mays) << text;
     EXPECT_EQ(text.find("There is no redeal"), text.rfind("There is no redeal")) << text;
+    EXPECT_EQ(text.find("put on the reserve"), text.rfind("put on the reserve")) << text;
   }
 }
 
@@ -91,6 +92,25 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
       {"Tri Peaks",
        "a King on an Ace. When an uncovered card is face down, tap it to turn it up. There is no redeal.\n",
        "There is no redeal. When"},
+      // A waste that cards are played onto gives none back; one that is played from does.
+      {"Golf", "Tap the stock to turn one card onto the waste. Drag any uncovered card", "The top card of the waste"},
+      {"Pas De Deux", "Tap the stock to turn one card onto the waste. You may redeal once",
+       "The top card of the waste"},
+      {"Light and Shade", "Tap the stock to turn one card onto the waste. The top card of the waste is in play.",
+       "any card may fill an empty pile"},
+      // A reserve that takes no card says so once, in its own paragraph; one that takes cards does not.
+      {"Three Blind Mice", "ready to play. No card may be put on the reserve. Reserve cards can go to the piles.\n",
+       "any place here"},
+      {"Arizona", "or the piles. No card may be put on the reserve.\n", "You cannot move a card to an empty place"},
+      {"Gate", "a foundation or a rail. No card may be put on any place here, empty or not.\n", "the reserve"},
+      {"Light and Shade", "ready to play. No card may be put on the reserve. An empty place here is refilled",
+       "Once both are empty, any card"},
+      {"Seven Devils", "Only the top one is in play. No card may be put on the reserve.", "seven cards. No card"},
+      {"Raglan", "played in any order. No card may be put on the reserve. Reserve cards", "reserve. No card"},
+      {"Needle", "you may put any card on it", "No card may be put"},
+      // An empty pile takes whatever may be dragged.
+      {"Wasp", "in order or not. Any card may fill an empty pile, alone or with the cards on it.", "Any card or run"},
+      {"Light and Shade", "Any card or run may fill an empty pile.", "alone or with the cards on it"},
       {"Twenty", "An empty pile is refilled automatically from the stock.", "waste"},
       {"Doublets", "An empty pile is refilled automatically from the stock. You cannot fill it yourself.", "waste"},
       {"Anubis", "one card onto each waste beside it. The top card of every waste is in play.", "three cards onto"},
