@@ -52,18 +52,63 @@ bool IsFoundation(const Pile& pile) {
   return slot && pile.rules->autoDrop && pile.rules->finishNum > 0 && pile.rules->drop != Drop::NONE;
 }
 
-// Whether some card on top of the foundation could be lifted and laid on a pile that is not a foundation, as the game
-// was dealt. The foundation is left as it was.
+// Which way a foundation builds, where its settings say: up, down, or neither.
+int BuildDirection(const Pile& pile) {
+  switch (pile.rules->drop) {
+    case Drop::ASC_SUIT:
+    case Drop::ASC_ALT_COLOR:
+    case Drop::ASC_ANY:
+      return 1;
+    case Drop::DESC_SUIT:
+    case Drop::DESC_ALT_COLOR:
+    case Drop::DESC_ANY:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+// Whether the target would take the lifted card as it was dealt, or, where it was dealt empty, once a card of a
+// neighbouring rank lies on it, or once it has been emptied. The target is left as it was.
+bool TakesLifted(CardGame& game, Pile& source, Pile& lifted, Pile& target) {
+  const auto drops = [&] { return target.rules->CanDrop(game, source, lifted, target, DropCheckType::HIGHLIGHT); };
+  if (drops()) return true;
+  if (target.IsEmpty()) {
+    const int value = lifted.TopCard().value;
+    for (const int near : {value == ACE ? KING : value - 1, value, value == KING ? ACE : value + 1}) {
+      for (const Suit suit : SUITS) {
+        target.Add({.suit = suit, .value = near});
+        const bool takes = drops();
+        target.Delete(1);
+        if (takes) return true;
+      }
+    }
+    return false;
+  }
+  const std::vector<Card> dealt(target.Cards().begin(), target.Cards().end());
+  target.Delete(target.GetSize());
+  const bool takes = drops();
+  for (const Card card : dealt) target.Add(card);
+  return takes;
+}
+
+// Whether some card on top of the foundation could be lifted and laid on a pile that is not a foundation, or on a
+// foundation that builds the other way. The foundation is left as it was.
 bool GivesBack(CardGame& game, Pile& foundation) {
   Pile lifted;
+  const int direction = BuildDirection(foundation);
+  const auto isTarget = [&](const Pile& target) {
+    if (&target == &foundation) return false;
+    if (!IsFoundation(target)) return true;
+    return direction != 0 && BuildDirection(target) == -direction;
+  };
   for (const Suit suit : SUITS) {
     for (int value = ACE; value <= KING; ++value) {
       foundation.Add({.suit = suit, .value = value});
       const bool lifts = foundation.rules->CanTake(game, foundation, foundation.GetSize() - 1, 1);
       foundation.Move(lifted, 1, MoveOrder::SAME, Face::UP);
       const bool lands = lifts && std::ranges::any_of(game.Stacks(), [&](Pile& target) {
-                           return !IsFoundation(target) &&
-                                  target.rules->CanDrop(game, foundation, lifted, target, DropCheckType::HIGHLIGHT);
+                           return isTarget(target) && TakesLifted(game, foundation, lifted, target);
                          });
       lifted.Delete(1);
       if (lands) return true;
@@ -104,6 +149,27 @@ bool ReserveTakesNothing(CardGame& game, bool& named) {
     return std::ranges::find(reserve, pile.rules) == reserve.end() ||
            (pile.rules->drop == Drop::NONE && pile.rules->dropEmpty == DropEmpty::NONE);
   });
+}
+
+// Whether the foundations give cards back: all of them, or only those built up from the Ace, as where the others only
+// collect whole runs. Where others that give none are of no kind that the text can name, it says nothing.
+void ReadTakingBack(CardGame& game, RulesFacts& facts) {
+  const auto collects = [](const Pile& pile) {
+    return IsFoundation(pile) ||
+           (pile.baseNum == Slot::FOUNDATION && pile.rules->autoDrop && pile.rules->finishNum > 0);
+  };
+  const auto fromAce = [](const Pile& pile) { return pile.baseNum == RankSlot(ACE) && BuildDirection(pile) == 1; };
+  std::vector<const Pile*> giving;
+  std::vector<const Pile*> keeping;
+  for (Pile& pile : game.Stacks()) {
+    if (!collects(pile)) continue;
+    (IsFoundation(pile) && GivesBack(game, pile) ? giving : keeping).push_back(&pile);
+  }
+  if (giving.empty()) return;
+  facts.takesBackFromFoundations = keeping.empty();
+  facts.takesBackFromAceFoundations = !keeping.empty() &&
+                                      std::ranges::all_of(giving, [&](const Pile* pile) { return fromAce(*pile); }) &&
+                                      std::ranges::none_of(keeping, [&](const Pile* pile) { return fromAce(*pile); });
 }
 
 }  // namespace
@@ -152,8 +218,7 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
     return label.label == help_lbl_working_stacks || label.label == help_lbl_working_stacks_v;
   });
   // Last, since they play: a foundation gives its cards back if one of them can go elsewhere...
-  facts.takesBackFromFoundations = std::ranges::any_of(
-      dealt.Stacks(), [&dealt](Pile& pile) { return IsFoundation(pile) && GivesBack(dealt, pile); });
+  ReadTakingBack(dealt, facts);
   // ...and a stock that a tap leaves as it was turns its cards by itself.
   if (stock != nullptr && !stock->IsEmpty() && Lists(keys, help_ws_from_stock)) {
     facts.turnsItself = stock->rules->DoClick(dealt, *stock, stock->GetSize() - 1, 1) == ClickResult::NONE;
@@ -246,6 +311,7 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
     composed.insert(end, sentence);
   };
   if (facts.takesBackFromFoundations) closing({"help_fnd_"}, help_gen_fnd_take_back);
+  if (facts.takesBackFromAceFoundations) closing({"help_fnd_"}, help_gen_fnd_take_back_aces);
   // Where the piles are played to the waste, the stock's paragraph tells of them.
   if (facts.turnsFaceDown) closing({"help_ws_", "help_stk_"}, help_gen_turn_face_down);
   return composed;

@@ -1,9 +1,11 @@
 // A game's rules text as the rules screen shows it: the game's own keys, then the few sentences that depend on what
 // its board does rather than on words that several games share. Those are read from a fresh deal, so that a game in
 // progress reads the same as a new one:
-//   help_gen_fnd_take_back   a foundation's top card may be taken back into play
+//   help_gen_fnd_take_back   a foundation's top card may be taken back into play, onto some other pile or onto a
+//                            foundation that builds the other way
+//   help_gen_fnd_take_back_aces  the same where only the foundations built up from the Ace give cards back
 //   help_gen_turn_face_down  the deal leaves face-down cards on piles that a tap turns up
-// These two close the paragraph of the first foundation key and of the first working-pile key (or stock key, where the
+// These close the paragraph of the first foundation key and of the first working-pile key (or stock key, where the
 // piles are played to the waste), or else the rules section, before any scoring or hints. The others go beside the
 // stock's sentences:
 //   help_gen_stock_turns_itself  after help_ws_from_stock, where a tap leaves the stock alone: it fills the waste
@@ -42,6 +44,7 @@ class CardGame;
 struct RulesFacts {
   bool turnsFaceDown = false;
   bool takesBackFromFoundations = false;
+  bool takesBackFromAceFoundations = false;
   bool turnsItself = false;
   bool neverRedeals = false;
   bool redealsFreely = false;

@@ -126,8 +126,19 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
       {"Alaska", "The top card of a foundation is still in play", "There is no redeal"},
       {"Sudden Death", "The top card of a foundation is still in play", "face down"},
       {"Fly", "There is no redeal.", "The top card of a foundation"},
-      // Its foundations let a card be lifted, but no other pile takes one.
-      {"Alhambra", "from King to Ace.", "The top card of a foundation"},
+      // A foundation gives back onto the waste, a cell or an emptied pile, or onto a foundation that builds the other
+      // way, and where only the Ace foundations give back, the text names them.
+      {"Alhambra", "from King to Ace. Each suit has one of each kind. The top card of a foundation is still in play",
+       "face down"},
+      {"Patriarchs", "The top card of a foundation is still in play", "face down"},
+      {"Grandfather", "The top card of a foundation is still in play", "built up from the Ace"},
+      {"Little Billee", "The top card of a foundation is still in play", "face down"},
+      {"Twenty", "The top card of a foundation is still in play", "built up from the Ace"},
+      {"Colorado", "The top card of a foundation is still in play", "built up from the Ace"},
+      {"Rouge et Noir",
+       "complete runs from the piles. The top card of a foundation built up from the Ace is still in play and may be "
+       "moved off again.\n",
+       "The top card of a foundation is"},
       {"Solid Square", "from the stock. Once both are empty, any card may fill an empty pile.", "reserve place"},
       {"Sixes and Sevens", "from the stock. Once both are empty, an empty place here stays empty.", "pile"},
       {"King's Way", "and an Ace goes only on a 2. When an uncovered card is face down, tap it to turn it up.\n",
