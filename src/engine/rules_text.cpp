@@ -17,14 +17,12 @@ namespace {
 // The keys that state what the stock does once it runs out, for a game that has one. Where a game lists one of them,
 // its own words say how often it redeals, or that it never does.
 constexpr std::array REDEAL_RULES{
-    help_fnd_calculation_2, help_fnd_dimensions,  help_fnd_jubilee_2,    help_fnd_need_empty_stk,
-    help_res_frog,          help_res_kings_way,   help_stk_algerian,     help_stk_amazons,
-    help_stk_casket,        help_stk_deal_fnd,    help_stk_deal_res,     help_stk_eight_by_eight,
-    help_stk_fives,         help_stk_heap,        help_stk_intelligence, help_stk_labyrinth,
-    help_stk_ladybug_2,     help_stk_perpetual,   help_stk_redeal_3x,    help_stk_redeal_many,
-    help_stk_redeal_none,   help_stk_redeal_once, help_stk_redeal_twice, help_stk_salic_law_3,
-    help_stk_slyfox_4,      help_stk_st_helena_3, help_stk_trefoil,      help_stk_turn_4_only,
-    help_stk_usk,           help_ws_perpetual,
+    help_fnd_calculation_2,  help_fnd_dimensions,   help_fnd_jubilee_2,   help_fnd_need_empty_stk, help_res_kings_way,
+    help_stk_algerian,       help_stk_amazons,      help_stk_casket,      help_stk_deal_fnd,       help_stk_deal_res,
+    help_stk_eight_by_eight, help_stk_fives,        help_stk_heap,        help_stk_intelligence,   help_stk_labyrinth,
+    help_stk_ladybug_2,      help_stk_perpetual,    help_stk_redeal_3x,   help_stk_redeal_many,    help_stk_redeal_none,
+    help_stk_redeal_once,    help_stk_redeal_twice, help_stk_salic_law_3, help_stk_slyfox_4,       help_stk_st_helena_3,
+    help_stk_trefoil,        help_stk_turn_4_only,  help_stk_usk,
 };
 
 // Always the same deal, so that a game's text is the same at every opening.
@@ -54,24 +52,124 @@ bool IsFoundation(const Pile& pile) {
   return slot && pile.rules->autoDrop && pile.rules->finishNum > 0 && pile.rules->drop != Drop::NONE;
 }
 
-// Whether some card on top of the foundation could be lifted and laid on a pile that is not a foundation, as the game
-// was dealt. The foundation is left as it was.
+// Which way a foundation builds, where its settings say: up, down, or neither.
+int BuildDirection(const Pile& pile) {
+  switch (pile.rules->drop) {
+    case Drop::ASC_SUIT:
+    case Drop::ASC_ALT_COLOR:
+    case Drop::ASC_ANY:
+      return 1;
+    case Drop::DESC_SUIT:
+    case Drop::DESC_ALT_COLOR:
+    case Drop::DESC_ANY:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+// Whether the target would take the lifted card as it was dealt, or, where it was dealt empty, once a card of a
+// neighbouring rank lies on it, or once it has been emptied. The target is left as it was.
+bool TakesLifted(CardGame& game, Pile& source, Pile& lifted, Pile& target) {
+  const auto drops = [&] { return target.rules->CanDrop(game, source, lifted, target, DropCheckType::HIGHLIGHT); };
+  if (drops()) return true;
+  if (target.IsEmpty()) {
+    const int value = lifted.TopCard().value;
+    for (const int near : {value == ACE ? KING : value - 1, value, value == KING ? ACE : value + 1}) {
+      for (const Suit suit : SUITS) {
+        target.Add({.suit = suit, .value = near});
+        const bool takes = drops();
+        target.Delete(1);
+        if (takes) return true;
+      }
+    }
+    return false;
+  }
+  const std::vector<Card> dealt(target.Cards().begin(), target.Cards().end());
+  target.Delete(target.GetSize());
+  const bool takes = drops();
+  for (const Card card : dealt) target.Add(card);
+  return takes;
+}
+
+// Whether some card on top of the foundation could be lifted and laid on a pile that is not a foundation, or on a
+// foundation that builds the other way. The foundation is left as it was.
 bool GivesBack(CardGame& game, Pile& foundation) {
   Pile lifted;
+  const int direction = BuildDirection(foundation);
+  const auto isTarget = [&](const Pile& target) {
+    if (&target == &foundation) return false;
+    if (!IsFoundation(target)) return true;
+    return direction != 0 && BuildDirection(target) == -direction;
+  };
   for (const Suit suit : SUITS) {
     for (int value = ACE; value <= KING; ++value) {
       foundation.Add({.suit = suit, .value = value});
       const bool lifts = foundation.rules->CanTake(game, foundation, foundation.GetSize() - 1, 1);
       foundation.Move(lifted, 1, MoveOrder::SAME, Face::UP);
       const bool lands = lifts && std::ranges::any_of(game.Stacks(), [&](Pile& target) {
-                           return !IsFoundation(target) &&
-                                  target.rules->CanDrop(game, foundation, lifted, target, DropCheckType::HIGHLIGHT);
+                           return isTarget(target) && TakesLifted(game, foundation, lifted, target);
                          });
       lifted.Delete(1);
       if (lands) return true;
     }
   }
   return false;
+}
+
+// The labels of the places that the reserve's paragraph is about, whatever the game calls them.
+constexpr std::array RESERVE_LABELS{help_lbl_reserve, help_lbl_gate_post_v, help_lbl_backbone, help_lbl_coccyx};
+
+// The keys of a reserve's paragraph that already say that nothing may be put on it.
+constexpr std::array RESERVE_SAYS_CLOSED{help_res_begin_6, help_gen_reserve_all_in_play, help_gen_reserve_top_only};
+
+// Whether the top card of a waste can neither be lifted nor tapped, as where cards are played onto it. The waste is
+// left as it was.
+bool WasteGivesNothing(CardGame& game, Pile& waste) {
+  if (waste.rules->click != Click::NONE) return false;
+  waste.Add({.suit = SUITS.front(), .value = ACE});
+  const bool lifts = waste.rules->CanTake(game, waste, waste.GetSize() - 1, 1);
+  waste.Delete(1);
+  return !lifts;
+}
+
+// Whether every place of the reserve, labelled or sharing the rules of a labelled one, refuses every card, empty or
+// not. Checks may refuse more than the settings do, but never allow more.
+bool ReserveTakesNothing(CardGame& game, bool& named) {
+  std::vector<const CardRules*> reserve;
+  for (const HelpLabel& label : game.helpLabels) {
+    if (std::ranges::find(RESERVE_LABELS, label.label) == RESERVE_LABELS.end()) continue;
+    for (const Pile& pile : game.Stacks()) {
+      if (pile.index != label.item1 && pile.index != label.item2) continue;
+      reserve.push_back(pile.rules);
+      named = named || label.label == help_lbl_reserve;
+    }
+  }
+  return !reserve.empty() && std::ranges::all_of(game.Stacks(), [&reserve](const Pile& pile) {
+    return std::ranges::find(reserve, pile.rules) == reserve.end() ||
+           (pile.rules->drop == Drop::NONE && pile.rules->dropEmpty == DropEmpty::NONE);
+  });
+}
+
+// Whether the foundations give cards back: all of them, or only those built up from the Ace, as where the others only
+// collect whole runs. Where others that give none are of no kind that the text can name, it says nothing.
+void ReadTakingBack(CardGame& game, RulesFacts& facts) {
+  const auto collects = [](const Pile& pile) {
+    return IsFoundation(pile) ||
+           (pile.baseNum == Slot::FOUNDATION && pile.rules->autoDrop && pile.rules->finishNum > 0);
+  };
+  const auto fromAce = [](const Pile& pile) { return pile.baseNum == RankSlot(ACE) && BuildDirection(pile) == 1; };
+  std::vector<const Pile*> giving;
+  std::vector<const Pile*> keeping;
+  for (Pile& pile : game.Stacks()) {
+    if (!collects(pile)) continue;
+    (IsFoundation(pile) && GivesBack(game, pile) ? giving : keeping).push_back(&pile);
+  }
+  if (giving.empty()) return;
+  facts.takesBackFromFoundations = keeping.empty();
+  facts.takesBackFromAceFoundations = !keeping.empty() &&
+                                      std::ranges::all_of(giving, [&](const Pile* pile) { return fromAce(*pile); }) &&
+                                      std::ranges::none_of(keeping, [&](const Pile* pile) { return fromAce(*pile); });
 }
 
 }  // namespace
@@ -100,7 +198,13 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
     const bool deals = stock->rules->click >= Click::DEAL1_ONLY && stock->rules->click <= Click::DEAL3;
     facts.dealsOntoSeveral = deals && stock->rules->discards.size() > 1;
     facts.hasWaste = deals && stock->rules->discards.size() == 1;
+    if (facts.hasWaste) {
+      for (Pile& pile : dealt.Stacks()) {
+        if (pile.index == stock->rules->discards.front()) facts.wasteGivesNothing = WasteGivesNothing(dealt, pile);
+      }
+    }
   }
+  facts.reserveTakesNothing = ReserveTakesNothing(dealt, facts.reserveNamed);
   // The reserve is what its label spans: one pile played from the top, or a row of single cards.
   for (const HelpLabel& label : dealt.helpLabels) {
     if (label.label != help_lbl_reserve || !Lists(keys, help_res_begin_7)) continue;
@@ -114,8 +218,7 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
     return label.label == help_lbl_working_stacks || label.label == help_lbl_working_stacks_v;
   });
   // Last, since they play: a foundation gives its cards back if one of them can go elsewhere...
-  facts.takesBackFromFoundations = std::ranges::any_of(
-      dealt.Stacks(), [&dealt](Pile& pile) { return IsFoundation(pile) && GivesBack(dealt, pile); });
+  ReadTakingBack(dealt, facts);
   // ...and a stock that a tap leaves as it was turns its cards by itself.
   if (stock != nullptr && !stock->IsEmpty() && Lists(keys, help_ws_from_stock)) {
     facts.turnsItself = stock->rules->DoClick(dealt, *stock, stock->GetSize() - 1, 1) == ClickResult::NONE;
@@ -131,6 +234,11 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
   const auto paragraphEnd = [&composed](Place place) {
     return std::find_if(place + 1, composed.end(), [](HelpKey key) { return !Continues(key); });
   };
+  // Where it begins: the text before the first of its continuations.
+  const auto paragraphStart = [&composed](Place place) {
+    while (place != composed.begin() && Continues(*place)) --place;
+    return place;
+  };
 
   if (facts.dealsOntoSeveral) std::ranges::replace(composed, help_stk_turn_3, help_gen_turn_onto_wastes);
   if (!facts.hasWaste) {
@@ -140,38 +248,70 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
   if (const auto reserve = std::ranges::find(composed, help_res_begin_7); reserve != composed.end()) {
     insertAfter(reserve, facts.wholeReserveInPlay ? help_gen_reserve_all_in_play : help_gen_reserve_top_only);
   }
+  // Where the stock and waste refill the places of a paragraph, those places decide what fills them once both are
+  // empty: piles take any card, the rest stay empty.
   if (const auto refill = std::ranges::find(composed, help_gen_empty_from_stk_auto); refill != composed.end()) {
-    insertAfter(refill, facts.hasPiles ? help_gen_spent_fill_any : help_gen_spent_stays_empty);
+    const bool onPiles = paragraphStart(refill)->starts_with("help_ws_") && facts.hasPiles;
+    insertAfter(refill, onPiles ? help_gen_spent_fill_any : help_gen_spent_stays_empty);
+  }
+  // A card played onto a waste stays there.
+  if (facts.wasteGivesNothing) std::ranges::replace(composed, help_stk_turn_1, help_gen_turn_1_onto_waste);
+  // Where any face-up card moves with everything on it, so does what fills an empty pile.
+  if (Lists(composed, help_ws_multi_move_any)) {
+    std::ranges::replace(composed, help_gen_empty_any_seq, help_gen_empty_any_group);
+  }
+  // A reserve that takes no card says so in its own paragraph, for the plain sentence on its empty places or after the
+  // paragraph's first.
+  if (const auto reserve = std::ranges::find_if(composed, [](HelpKey key) { return key.starts_with("help_res_"); });
+      facts.reserveTakesNothing && reserve != composed.end() && paragraphStart(reserve)->starts_with("help_res_")) {
+    const auto start = paragraphStart(reserve);
+    const auto end = paragraphEnd(start);
+    const HelpKey closed = facts.reserveNamed ? help_gen_reserve_closed : help_gen_takes_none_here;
+    const bool says = std::any_of(start, end, [](HelpKey key) { return Lists(RESERVE_SAYS_CLOSED, key); });
+    if (const auto none = std::find(start, end, help_gen_empty_none); none != end) {
+      *none = closed;
+    } else if (!says) {
+      insertAfter(start, closed);
+    }
   }
   if (const auto waste = std::ranges::find(composed, help_ws_from_stock);
       waste != composed.end() && facts.turnsItself) {
     insertAfter(waste, help_gen_stock_turns_itself);
   }
-  // The rule on redeals follows the last sentence on the stock.
+  // The rule on redeals closes the paragraph of the last sentence on the stock.
   const auto onStock = std::ranges::find_if(composed.rbegin(), composed.rend(), [](HelpKey key) {
     return key.starts_with("help_stk_") || key == help_ws_from_stock || key == help_gen_stock_turns_itself;
   });
   if (onStock != composed.rend() && (facts.neverRedeals || facts.redealsFreely)) {
-    insertAfter(onStock.base() - 1, facts.neverRedeals ? help_gen_no_redeal : help_gen_redeal_freely);
+    composed.insert(paragraphEnd(onStock.base() - 1), facts.neverRedeals ? help_gen_no_redeal : help_gen_redeal_freely);
   }
 
   // The rest belongs to the rules section, which ends at the next heading after its own or with the text: each sentence
   // closes the paragraph on its kind of pile, or else the section.
   const auto rules = std::ranges::find(composed, help_rules);
   if (rules == composed.end()) return composed;
+  // The rule on redeals stays last in the stock's paragraph.
+  const auto beforeRedeal = [&composed](Place place) {
+    const auto onRedeals = [](HelpKey key) {
+      return key == help_gen_no_redeal || key == help_gen_redeal_freely || Lists(REDEAL_RULES, key);
+    };
+    while (place != composed.begin() && Continues(place[-1]) && onRedeals(place[-1])) --place;
+    return place;
+  };
   const auto closing = [&](std::initializer_list<std::string_view> areas, HelpKey sentence) {
     const auto section = std::ranges::find(composed, help_rules);
     const auto end = std::find_if(section + 1, composed.end(), IsHeading);
     for (const std::string_view area : areas) {
       const auto first = std::find_if(section + 1, end, [area](HelpKey key) { return key.starts_with(area); });
       if (first != end) {
-        composed.insert(paragraphEnd(first), sentence);
+        composed.insert(beforeRedeal(paragraphEnd(first)), sentence);
         return;
       }
     }
     composed.insert(end, sentence);
   };
   if (facts.takesBackFromFoundations) closing({"help_fnd_"}, help_gen_fnd_take_back);
+  if (facts.takesBackFromAceFoundations) closing({"help_fnd_"}, help_gen_fnd_take_back_aces);
   // Where the piles are played to the waste, the stock's paragraph tells of them.
   if (facts.turnsFaceDown) closing({"help_ws_", "help_stk_"}, help_gen_turn_face_down);
   return composed;

@@ -1,14 +1,17 @@
 // A game's rules text as the rules screen shows it: the game's own keys, then the few sentences that depend on what
 // its board does rather than on words that several games share. Those are read from a fresh deal, so that a game in
 // progress reads the same as a new one:
-//   help_gen_fnd_take_back   a foundation's top card may be taken back into play
+//   help_gen_fnd_take_back   a foundation's top card may be taken back into play, onto some other pile or onto a
+//                            foundation that builds the other way
+//   help_gen_fnd_take_back_aces  the same where only the foundations built up from the Ace give cards back
 //   help_gen_turn_face_down  the deal leaves face-down cards on piles that a tap turns up
-// These two close the paragraph of the first foundation key and of the first working-pile key (or stock key, where the
+// These close the paragraph of the first foundation key and of the first working-pile key (or stock key, where the
 // piles are played to the waste), or else the rules section, before any scoring or hints. The others go beside the
 // stock's sentences:
 //   help_gen_stock_turns_itself  after help_ws_from_stock, where a tap leaves the stock alone: it fills the waste
-//   help_gen_no_redeal           after the last sentence on the stock, where it is never redealt and the game's own
-//                                keys say nothing of redeals
+//   help_gen_no_redeal           at the end of the paragraph of the last sentence on the stock, where it is never
+//                                redealt and the game's own keys say nothing of redeals; the other sentences that
+//                                close that paragraph go before it
 //   help_gen_redeal_freely       the same where it redeals: it does so without end
 // And a few stand for or beside a shared sentence whose words would not fit every game that lists it:
 //   help_gen_turn_onto_wastes      for help_stk_turn_3, where the stock deals one card onto each of several wastes
@@ -16,8 +19,14 @@
 //   help_gen_refill_from_stk_only  ...and for help_gen_empty_auto_from_stk_only
 //   help_gen_reserve_all_in_play   after help_res_begin_7: a row of single cards, each in play...
 //   help_gen_reserve_top_only      ...or one pile played from the top
-//   help_gen_spent_fill_any        after help_gen_empty_from_stk_auto, where the board has piles: any card fills one
-//   help_gen_spent_stays_empty     the same where it has only spaces or reserve places, which then stay empty
+//   help_gen_spent_fill_any        after help_gen_empty_from_stk_auto, where its paragraph is on piles: any card fills
+//                                  one
+//   help_gen_spent_stays_empty     the same where that paragraph is on spaces or reserve places, which then stay empty
+//   help_gen_turn_1_onto_waste     for help_stk_turn_1, where the waste's top card can be neither lifted nor tapped
+//   help_gen_empty_any_group       for help_gen_empty_any_seq, where a face-up card moves with all the cards on it
+//   help_gen_reserve_closed        in the reserve's paragraph, where no place of the reserve takes a card, for
+//                                  help_gen_empty_none or after the paragraph's first sentence...
+//   help_gen_takes_none_here       ...the same where those places have names of their own
 // A text that stands for another begins as that one does; the others begin with "++", so they continue the sentence
 // before them.
 #pragma once
@@ -35,6 +44,7 @@ class CardGame;
 struct RulesFacts {
   bool turnsFaceDown = false;
   bool takesBackFromFoundations = false;
+  bool takesBackFromAceFoundations = false;
   bool turnsItself = false;
   bool neverRedeals = false;
   bool redealsFreely = false;
@@ -42,6 +52,9 @@ struct RulesFacts {
   bool hasWaste = false;
   bool hasPiles = false;
   bool wholeReserveInPlay = false;
+  bool wasteGivesNothing = false;
+  bool reserveTakesNothing = false;
+  bool reserveNamed = false;
 
   bool operator==(const RulesFacts&) const = default;
 };

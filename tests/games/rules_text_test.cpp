@@ -65,6 +65,7 @@ TEST_F(RulesText, NoGameHedgesOrSpeaksOfWhatItDoesNotHave) {
     const bool mays = text.find("You may redeal") != std::string::npos;
     EXPECT_FALSE(never && mays) << text;
     EXPECT_EQ(text.find("There is no redeal"), text.rfind("There is no redeal")) << text;
+    EXPECT_EQ(text.find("put on the reserve"), text.rfind("put on the reserve")) << text;
   }
 }
 
@@ -77,10 +78,39 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
   };
   const std::vector<Case> cases{
       {"Spider4", "while cards last. There is no redeal.\n", "You may redeal"},
-      {"Perpetual", "for dealing again.\n", "There is no redeal"},
+      {"Perpetual", "for dealing again. You may redeal as often as you like.\n", "tap them. You may redeal"},
       {"Mean Deal", "would change the piles. You may redeal as often as you like.\n", "There is no redeal"},
       {"Perseverance", "would change the piles. You may redeal twice.\n", "as often as you like"},
-      {"Colorado", "turns a card onto it by itself. There is no redeal.", "unless"},
+      // The rule on redeals closes the stock's paragraph.
+      {"Colorado", "by itself. Cards cannot be moved from one pile onto another. There is no redeal.\n", "unless"},
+      {"Interregnum", "while cards last. Cards cannot be moved from one pile onto another. There is no redeal.\n",
+       "last. There is no redeal."},
+      {"Frog",
+       "never to the piles.\nTap the stock to turn one card onto the waste. You must place it before you turn "
+       "the next. There is no redeal.\n",
+       "the piles. There is no redeal."},
+      {"Tri Peaks",
+       "a King on an Ace. When an uncovered card is face down, tap it to turn it up. There is no redeal.\n",
+       "There is no redeal. When"},
+      // A waste that cards are played onto gives none back; one that is played from does.
+      {"Golf", "Tap the stock to turn one card onto the waste. Drag any uncovered card", "The top card of the waste"},
+      {"Pas De Deux", "Tap the stock to turn one card onto the waste. You may redeal once",
+       "The top card of the waste"},
+      {"Light and Shade", "Tap the stock to turn one card onto the waste. The top card of the waste is in play.",
+       "any card may fill an empty pile"},
+      // A reserve that takes no card says so once, in its own paragraph; one that takes cards does not.
+      {"Three Blind Mice", "ready to play. No card may be put on the reserve. Reserve cards can go to the piles.\n",
+       "any place here"},
+      {"Arizona", "or the piles. No card may be put on the reserve.\n", "You cannot move a card to an empty place"},
+      {"Gate", "a foundation or a rail. No card may be put on any place here, empty or not.\n", "the reserve"},
+      {"Light and Shade", "ready to play. No card may be put on the reserve. An empty place here is refilled",
+       "Once both are empty, any card"},
+      {"Seven Devils", "Only the top one is in play. No card may be put on the reserve.", "seven cards. No card"},
+      {"Raglan", "played in any order. No card may be put on the reserve. Reserve cards", "reserve. No card"},
+      {"Needle", "you may put any card on it", "No card may be put"},
+      // An empty pile takes whatever may be dragged.
+      {"Wasp", "in order or not. Any card may fill an empty pile, alone or with the cards on it.", "Any card or run"},
+      {"Light and Shade", "Any card or run may fill an empty pile.", "alone or with the cards on it"},
       {"Twenty", "An empty pile is refilled automatically from the stock.", "waste"},
       {"Doublets", "An empty pile is refilled automatically from the stock. You cannot fill it yourself.", "waste"},
       {"Anubis", "one card onto each waste beside it. The top card of every waste is in play.", "three cards onto"},
@@ -96,8 +126,19 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
       {"Alaska", "The top card of a foundation is still in play", "There is no redeal"},
       {"Sudden Death", "The top card of a foundation is still in play", "face down"},
       {"Fly", "There is no redeal.", "The top card of a foundation"},
-      // Its foundations let a card be lifted, but no other pile takes one.
-      {"Alhambra", "from King to Ace.", "The top card of a foundation"},
+      // A foundation gives back onto the waste, a cell or an emptied pile, or onto a foundation that builds the other
+      // way, and where only the Ace foundations give back, the text names them.
+      {"Alhambra", "from King to Ace. Each suit has one of each kind. The top card of a foundation is still in play",
+       "face down"},
+      {"Patriarchs", "The top card of a foundation is still in play", "face down"},
+      {"Grandfather", "The top card of a foundation is still in play", "built up from the Ace"},
+      {"Little Billee", "The top card of a foundation is still in play", "face down"},
+      {"Twenty", "The top card of a foundation is still in play", "built up from the Ace"},
+      {"Colorado", "The top card of a foundation is still in play", "built up from the Ace"},
+      {"Rouge et Noir",
+       "complete runs from the piles. The top card of a foundation built up from the Ace is still in play and may be "
+       "moved off again.\n",
+       "The top card of a foundation is"},
       {"Solid Square", "from the stock. Once both are empty, any card may fill an empty pile.", "reserve place"},
       {"Sixes and Sevens", "from the stock. Once both are empty, an empty place here stays empty.", "pile"},
       {"King's Way", "and an Ace goes only on a 2. When an uncovered card is face down, tap it to turn it up.\n",
