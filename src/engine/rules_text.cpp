@@ -74,6 +74,23 @@ bool GivesBack(CardGame& game, Pile& foundation) {
   return false;
 }
 
+// Shared keys that say only what holds for all their games, and the board's facts that complete them.
+
+void ReadSharedKeyFacts(CardGame& dealt, std::span<const HelpKey> /*keys*/, RulesFacts& facts) {
+  for (const Pile& pile : dealt.Stacks()) {
+    if (!IsFoundation(pile)) continue;
+    if (pile.IsEmpty() && RankOf(pile.baseNum)) facts.showsStartRank = true;
+  }
+}
+
+void ComposeSharedKeys(std::vector<HelpKey>& composed, const RulesFacts& facts) {
+  const auto after = [&composed](HelpKey key, HelpKey sentence) {
+    if (const auto found = std::ranges::find(composed, key); found != composed.end())
+      composed.insert(found + 1, sentence);
+  };
+  if (facts.showsStartRank) after(help_fnd_any_ace_to_king, help_gen_fnd_shows_start);
+}
+
 }  // namespace
 
 RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
@@ -113,6 +130,7 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
   facts.hasPiles = std::ranges::any_of(dealt.helpLabels, [](const HelpLabel& label) {
     return label.label == help_lbl_working_stacks || label.label == help_lbl_working_stacks_v;
   });
+  ReadSharedKeyFacts(dealt, keys, facts);
   // Last, since they play: a foundation gives its cards back if one of them can go elsewhere...
   facts.takesBackFromFoundations = std::ranges::any_of(
       dealt.Stacks(), [&dealt](Pile& pile) { return IsFoundation(pile) && GivesBack(dealt, pile); });
@@ -137,6 +155,7 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
     std::ranges::replace(composed, help_gen_empty_auto_from_stk, help_gen_refill_from_stk);
     std::ranges::replace(composed, help_gen_empty_auto_from_stk_only, help_gen_refill_from_stk_only);
   }
+  ComposeSharedKeys(composed, facts);
   if (const auto reserve = std::ranges::find(composed, help_res_begin_7); reserve != composed.end()) {
     insertAfter(reserve, facts.wholeReserveInPlay ? help_gen_reserve_all_in_play : help_gen_reserve_top_only);
   }

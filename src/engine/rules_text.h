@@ -18,6 +18,9 @@
 //   help_gen_reserve_top_only      ...or one pile played from the top
 //   help_gen_spent_fill_any        after help_gen_empty_from_stk_auto, where the board has piles: any card fills one
 //   help_gen_spent_stays_empty     the same where it has only spaces or reserve places, which then stay empty
+// Some shared keys say only what holds for all their games, and the board adds the rest:
+//   help_gen_fnd_shows_start       after help_fnd_any_ace_to_king, where a foundation is empty at the deal and shows
+//                                  the rank that starts it
 // A text that stands for another begins as that one does; the others begin with "++", so they continue the sentence
 // before them.
 #pragma once
@@ -42,6 +45,8 @@ struct RulesFacts {
   bool hasWaste = false;
   bool hasPiles = false;
   bool wholeReserveInPlay = false;
+  // For the sentences that hold for only some of a shared key's games.
+  bool showsStartRank = false;
 
   bool operator==(const RulesFacts&) const = default;
 };

@@ -111,6 +111,34 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
   }
 }
 
+// Where a shared key says only what holds for all its games, the board adds what holds for some: a game gains the
+// sentence where its deal shows the fact, and no other game does.
+TEST_F(RulesText, SharedKeysGainTheSentencesThatTheirBoardsBearOut) {
+  LangUtils::SetLocale("en");
+  struct Case {
+    std::string game;
+    std::string says;
+    std::string never;
+  };
+  const std::string showsStart = "An empty foundation shows the rank that starts it.";
+  const std::string youSetStart = "No card is dealt to the foundations, so the first card you play";
+  const std::string singly = "Move one uncovered card at a time.";
+  const std::string dealtFull = "Each cell starts with one card.";
+  const std::vector<Case> cases{
+      // Empty foundations that show their first rank, and foundations all dealt an Ace.
+      {"Sir Tommy", "such as any 7 on any 6. " + showsStart, "\n" + showsStart},
+      {"Kingdom", "such as any 7 on any 6. " + showsStart, "\n" + showsStart},
+      {"Fly", "such as any 7 on any 6.\n", showsStart},
+      {"Kings", "such as any 7 on any 6.\n", showsStart},
+  };
+  for (const auto& [game, says, never] : cases) {
+    SCOPED_TRACE(game);
+    const std::string text = Text(game);
+    EXPECT_THAT(text, HasSubstr(says));
+    EXPECT_THAT(text, Not(HasSubstr(never)));
+  }
+}
+
 // Each sentence closes the paragraph on its kind of pile, or else the rules section, before the scoring.
 TEST_F(RulesText, TheBoardsSentencesCloseTheirParagraphs) {
   LangUtils::SetLocale("en");
