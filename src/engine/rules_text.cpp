@@ -77,10 +77,15 @@ bool GivesBack(CardGame& game, Pile& foundation) {
 // Shared keys that say only what holds for all their games, and the board's facts that complete them.
 
 void ReadSharedKeyFacts(CardGame& dealt, std::span<const HelpKey> /*keys*/, RulesFacts& facts) {
+  bool foundations = false;
+  bool foundationsEmpty = true;
   for (const Pile& pile : dealt.Stacks()) {
     if (!IsFoundation(pile)) continue;
+    foundations = true;
+    foundationsEmpty = foundationsEmpty && pile.IsEmpty();
     if (pile.IsEmpty() && RankOf(pile.baseNum)) facts.showsStartRank = true;
   }
+  facts.playerSetsStart = foundations && foundationsEmpty;
 }
 
 void ComposeSharedKeys(std::vector<HelpKey>& composed, const RulesFacts& facts) {
@@ -89,6 +94,7 @@ void ComposeSharedKeys(std::vector<HelpKey>& composed, const RulesFacts& facts) 
       composed.insert(found + 1, sentence);
   };
   if (facts.showsStartRank) after(help_fnd_any_ace_to_king, help_gen_fnd_shows_start);
+  if (facts.playerSetsStart) after(help_fnd_same_start, help_gen_fnd_you_set_start);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 // Some shared keys say only what holds for all their games, and the board adds the rest:
 //   help_gen_fnd_shows_start       after help_fnd_any_ace_to_king, where a foundation is empty at the deal and shows
 //                                  the rank that starts it
+//   help_gen_fnd_you_set_start     after help_fnd_same_start, where every foundation is empty at the deal
 // A text that stands for another begins as that one does; the others begin with "++", so they continue the sentence
 // before them.
 #pragma once
@@ -47,6 +48,7 @@ struct RulesFacts {
   bool wholeReserveInPlay = false;
   // For the sentences that hold for only some of a shared key's games.
   bool showsStartRank = false;
+  bool playerSetsStart = false;
 
   bool operator==(const RulesFacts&) const = default;
 };

@@ -130,6 +130,11 @@ TEST_F(RulesText, SharedKeysGainTheSentencesThatTheirBoardsBearOut) {
       {"Kingdom", "such as any 7 on any 6. " + showsStart, "\n" + showsStart},
       {"Fly", "such as any 7 on any 6.\n", showsStart},
       {"Kings", "such as any 7 on any 6.\n", showsStart},
+      // Foundations that the player starts, and those that the deal starts.
+      {"Chessboard", "on one of them. " + youSetStart, "If none was dealt"},
+      {"Terrace", "on one of them. " + youSetStart, "If none was dealt"},
+      {"Canfield", "on one of them. Build", youSetStart},
+      {"Plait", "on one of them. Build", youSetStart},
   };
   for (const auto& [game, says, never] : cases) {
     SCOPED_TRACE(game);
