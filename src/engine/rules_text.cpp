@@ -76,16 +76,25 @@ bool GivesBack(CardGame& game, Pile& foundation) {
 
 // Shared keys that say only what holds for all their games, and the board's facts that complete them.
 
-void ReadSharedKeyFacts(CardGame& dealt, std::span<const HelpKey> /*keys*/, RulesFacts& facts) {
+// The keys that say how many packs a game uses.
+constexpr std::array PACK_RULES{help_obj_2pack,     help_obj_3pack, help_obj_spider1,    help_obj_spider2,
+                                help_obj_kings_way, help_fnd_heap,  help_ws_pas_de_deux, help_ws_intelligence};
+constexpr int TWO_PACKS = 104;
+
+void ReadSharedKeyFacts(CardGame& dealt, std::span<const HelpKey> keys, RulesFacts& facts) {
+  int cards = 0;
   bool foundations = false;
   bool foundationsEmpty = true;
   for (const Pile& pile : dealt.Stacks()) {
+    cards += pile.GetSize();
     if (!IsFoundation(pile)) continue;
     foundations = true;
     foundationsEmpty = foundationsEmpty && pile.IsEmpty();
     if (pile.IsEmpty() && RankOf(pile.baseNum)) facts.showsStartRank = true;
   }
   facts.playerSetsStart = foundations && foundationsEmpty;
+  facts.twoPacksUntold =
+      cards == TWO_PACKS && std::ranges::none_of(PACK_RULES, [&](HelpKey key) { return Lists(keys, key); });
 }
 
 void ComposeSharedKeys(std::vector<HelpKey>& composed, const RulesFacts& facts) {
@@ -95,6 +104,11 @@ void ComposeSharedKeys(std::vector<HelpKey>& composed, const RulesFacts& facts) 
   };
   if (facts.showsStartRank) after(help_fnd_any_ace_to_king, help_gen_fnd_shows_start);
   if (facts.playerSetsStart) after(help_fnd_same_start, help_gen_fnd_you_set_start);
+  // The packs close the objective.
+  if (const auto rules = std::ranges::find(composed, help_rules);
+      facts.twoPacksUntold && rules != composed.end() && rules != composed.begin()) {
+    composed.insert(rules, help_obj_2pack);
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 //   help_gen_fnd_shows_start       after help_fnd_any_ace_to_king, where a foundation is empty at the deal and shows
 //                                  the rank that starts it
 //   help_gen_fnd_you_set_start     after help_fnd_same_start, where every foundation is empty at the deal
+//   help_obj_2pack                 at the end of the objective, where 104 cards are dealt and no key tells of packs
 // A text that stands for another begins as that one does; the others begin with "++", so they continue the sentence
 // before them.
 #pragma once
@@ -49,6 +50,7 @@ struct RulesFacts {
   // For the sentences that hold for only some of a shared key's games.
   bool showsStartRank = false;
   bool playerSetsStart = false;
+  bool twoPacksUntold = false;
 
   bool operator==(const RulesFacts&) const = default;
 };

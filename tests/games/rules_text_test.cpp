@@ -135,6 +135,10 @@ TEST_F(RulesText, SharedKeysGainTheSentencesThatTheirBoardsBearOut) {
       {"Terrace", "on one of them. " + youSetStart, "If none was dealt"},
       {"Canfield", "on one of them. Build", youSetStart},
       {"Plait", "on one of them. Build", youSetStart},
+      // Two packs said once, whether by the game's own words or the board's.
+      {"Juvenile", "Remove all the cards from the table. This game uses two packs.\n", "Fourteen"},
+      {"Spider1", "all spades.\n", "two packs"},
+      {"Congress", "This game uses two packs.\n", "two packs. This game uses two packs"},
   };
   for (const auto& [game, says, never] : cases) {
     SCOPED_TRACE(game);
