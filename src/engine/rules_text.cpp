@@ -95,6 +95,8 @@ void ReadSharedKeyFacts(CardGame& dealt, std::span<const HelpKey> keys, RulesFac
   facts.playerSetsStart = foundations && foundationsEmpty;
   facts.twoPacksUntold =
       cards == TWO_PACKS && std::ranges::none_of(PACK_RULES, [&](HelpKey key) { return Lists(keys, key); });
+  facts.hasSpaces = std::ranges::any_of(
+      dealt.helpLabels, [](const HelpLabel& label) { return label.label == help_lbl_working_spaces_v; });
 }
 
 void ComposeSharedKeys(std::vector<HelpKey>& composed, const RulesFacts& facts) {
@@ -108,6 +110,14 @@ void ComposeSharedKeys(std::vector<HelpKey>& composed, const RulesFacts& facts) 
   if (const auto rules = std::ranges::find(composed, help_rules);
       facts.twoPacksUntold && rules != composed.end() && rules != composed.begin()) {
     composed.insert(rules, help_obj_2pack);
+  }
+  // The place refilled is named as the board has it; a board with both kinds, or none labelled, keeps the shared words.
+  if (facts.hasPiles != facts.hasSpaces) {
+    const bool piles = facts.hasPiles;
+    std::ranges::replace(composed, help_gen_empty_auto_from_stk,
+                         piles ? help_gen_empty_auto_pile_from_stk : help_gen_empty_auto_space_from_stk);
+    std::ranges::replace(composed, help_gen_empty_auto_from_stk_only,
+                         piles ? help_gen_empty_auto_pile_from_stk_only : help_gen_empty_auto_space_from_stk_only);
   }
 }
 

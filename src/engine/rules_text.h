@@ -23,6 +23,8 @@
 //                                  the rank that starts it
 //   help_gen_fnd_you_set_start     after help_fnd_same_start, where every foundation is empty at the deal
 //   help_obj_2pack                 at the end of the objective, where 104 cards are dealt and no key tells of packs
+//   help_gen_empty_auto_pile_from_stk, _only   for help_gen_empty_auto_from_stk, _only, where the places refilled
+//   help_gen_empty_auto_space_from_stk, _only  are piles only, or spaces only
 // A text that stands for another begins as that one does; the others begin with "++", so they continue the sentence
 // before them.
 #pragma once
@@ -51,6 +53,7 @@ struct RulesFacts {
   bool showsStartRank = false;
   bool playerSetsStart = false;
   bool twoPacksUntold = false;
+  bool hasSpaces = false;
 
   bool operator==(const RulesFacts&) const = default;
 };

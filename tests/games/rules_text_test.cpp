@@ -139,6 +139,11 @@ TEST_F(RulesText, SharedKeysGainTheSentencesThatTheirBoardsBearOut) {
       {"Juvenile", "Remove all the cards from the table. This game uses two packs.\n", "Fourteen"},
       {"Spider1", "all spades.\n", "two packs"},
       {"Congress", "This game uses two packs.\n", "two packs. This game uses two packs"},
+      // The places refilled, as the board has them.
+      {"Courtyard", "An empty pile is refilled automatically with a waste card", "or space"},
+      {"Octagon", "An empty pile is refilled automatically with a waste card", "or space"},
+      {"Kingdom", "An empty space is refilled automatically with a waste card", "pile or space"},
+      {"Royal Cotillion", "An empty space is refilled automatically with a waste card", "pile or space"},
   };
   for (const auto& [game, says, never] : cases) {
     SCOPED_TRACE(game);
