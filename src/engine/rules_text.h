@@ -25,6 +25,8 @@
 //   help_obj_2pack                 at the end of the objective, where 104 cards are dealt and no key tells of packs
 //   help_gen_empty_auto_pile_from_stk, _only   for help_gen_empty_auto_from_stk, _only, where the places refilled
 //   help_gen_empty_auto_space_from_stk, _only  are piles only, or spaces only
+//   help_ws_single_move            after the first working-pile key, where no key tells how many cards move and the
+//                                  working piles give their top cards only
 // A text that stands for another begins as that one does; the others begin with "++", so they continue the sentence
 // before them.
 #pragma once
@@ -54,6 +56,7 @@ struct RulesFacts {
   bool playerSetsStart = false;
   bool twoPacksUntold = false;
   bool hasSpaces = false;
+  bool movesSingly = false;
 
   bool operator==(const RulesFacts&) const = default;
 };

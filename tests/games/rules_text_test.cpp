@@ -144,6 +144,13 @@ TEST_F(RulesText, SharedKeysGainTheSentencesThatTheirBoardsBearOut) {
       {"Octagon", "An empty pile is refilled automatically with a waste card", "or space"},
       {"Kingdom", "An empty space is refilled automatically with a waste card", "pile or space"},
       {"Royal Cotillion", "An empty space is refilled automatically with a waste card", "pile or space"},
+      // Piles that give only their top cards, where no key says how many cards move.
+      {"Congress", "such as any 6 on any 7. " + singly, "multiple"},
+      {"Mean Deal", singly, "several"},
+      {"Wheatsheaf", "the 7 of hearts. " + singly, "several"},
+      {"Crescent", "the 7 of hearts. An Ace", "the 7 of hearts. " + singly},
+      {"Beehive", "they are removed. Any card", singly},
+      {"Klondike", "alone or with the cards on it.", singly},
   };
   for (const auto& [game, says, never] : cases) {
     SCOPED_TRACE(game);
