@@ -125,6 +125,9 @@ void ReadSharedKeyFacts(CardGame& dealt, std::span<const HelpKey> keys, RulesFac
       !working.empty() && std::ranges::none_of(MOVE_RULES, [&](HelpKey key) { return Lists(keys, key); }) &&
       std::ranges::all_of(working, [](const Pile* pile) { return pile->rules->take == Take::SINGLE; }) &&
       std::ranges::any_of(working, [](const Pile* pile) { return pile->rules->drop != Drop::NONE; });
+  const std::vector<const Pile*> cells = Labelled(dealt, {help_lbl_cells});
+  facts.cellsDealtFull =
+      !cells.empty() && std::ranges::none_of(cells, [](const Pile* pile) { return pile->IsEmpty(); });
 }
 
 void ComposeSharedKeys(std::vector<HelpKey>& composed, const RulesFacts& facts) {
@@ -134,6 +137,7 @@ void ComposeSharedKeys(std::vector<HelpKey>& composed, const RulesFacts& facts) 
   };
   if (facts.showsStartRank) after(help_fnd_any_ace_to_king, help_gen_fnd_shows_start);
   if (facts.playerSetsStart) after(help_fnd_same_start, help_gen_fnd_you_set_start);
+  if (facts.cellsDealtFull) after(help_cell_any_one, help_gen_cells_dealt_full);
   // The packs close the objective.
   if (const auto rules = std::ranges::find(composed, help_rules);
       facts.twoPacksUntold && rules != composed.end() && rules != composed.begin()) {

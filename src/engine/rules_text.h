@@ -27,6 +27,7 @@
 //   help_gen_empty_auto_space_from_stk, _only  are piles only, or spaces only
 //   help_ws_single_move            after the first working-pile key, where no key tells how many cards move and the
 //                                  working piles give their top cards only
+//   help_gen_cells_dealt_full      after help_cell_any_one, where every cell holds a card at the deal
 // A text that stands for another begins as that one does; the others begin with "++", so they continue the sentence
 // before them.
 #pragma once
@@ -57,6 +58,7 @@ struct RulesFacts {
   bool twoPacksUntold = false;
   bool hasSpaces = false;
   bool movesSingly = false;
+  bool cellsDealtFull = false;
 
   bool operator==(const RulesFacts&) const = default;
 };

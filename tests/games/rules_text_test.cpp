@@ -151,6 +151,11 @@ TEST_F(RulesText, SharedKeysGainTheSentencesThatTheirBoardsBearOut) {
       {"Crescent", "the 7 of hearts. An Ace", "the 7 of hearts. " + singly},
       {"Beehive", "they are removed. Any card", singly},
       {"Klondike", "alone or with the cards on it.", singly},
+      // Cells dealt full, and cells dealt empty or half full.
+      {"Sultan", "until you are ready to play it. " + dealtFull, "ready to play it.\n"},
+      {"Pharaoh's Grave", "until you are ready to play it. " + dealtFull, "ready to play it.\n"},
+      {"Freecell", "until you are ready to play it.", dealtFull},
+      {"Seahaven Towers", "until you are ready to play it.", dealtFull},
   };
   for (const auto& [game, says, never] : cases) {
     SCOPED_TRACE(game);
