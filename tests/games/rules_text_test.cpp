@@ -165,6 +165,29 @@ TEST_F(RulesText, SharedKeysGainTheSentencesThatTheirBoardsBearOut) {
   }
 }
 
+// Where a game says that the foundations on the left are built up and those on the right down, they are, with the stock
+// on either side.
+TEST_F(RulesText, TheFoundationsBuiltUpLieLeftOfThoseBuiltDown) {
+  for (const std::string& game : GameFactory::GetAllGames()) {
+    for (const bool stockRight : {false, true}) {
+      GameOptions::stockRight = stockRight;
+      Deal(game);
+      if (std::ranges::find(Game().gameHelpText, help_fnd_lr_half_ace_to_king) == Game().gameHelpText.end()) break;
+      SCOPED_TRACE(testing::Message() << game << ", stock right " << stockRight);
+      float rightmostUp = -1;
+      float leftmostDown = 1e9;
+      for (const Pile& pile : Game().Stacks()) {
+        if (pile.baseNum == RankSlot(ACE)) rightmostUp = std::max(rightmostUp, pile.position.x);
+        if (pile.baseNum == RankSlot(KING)) leftmostDown = std::min(leftmostDown, pile.position.x);
+      }
+      EXPECT_GE(rightmostUp, 0);
+      EXPECT_LT(leftmostDown, 1e9);
+      EXPECT_LT(rightmostUp, leftmostDown);
+    }
+  }
+  GameOptions::stockRight = false;
+}
+
 // Each sentence closes the paragraph on its kind of pile, or else the rules section, before the scoring.
 TEST_F(RulesText, TheBoardsSentencesCloseTheirParagraphs) {
   LangUtils::SetLocale("en");
