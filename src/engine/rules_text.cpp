@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <ranges>
+#include <set>
 
 #include "core/game_options.h"
 #include "core/lang_utils.h"
@@ -172,6 +173,91 @@ void ReadTakingBack(CardGame& game, RulesFacts& facts) {
                                       std::ranges::none_of(keeping, [&](const Pile* pile) { return fromAce(*pile); });
 }
 
+// Shared keys that say only what holds for all their games, and the board's facts that complete them.
+
+// The keys that say how many packs a game uses.
+constexpr std::array PACK_RULES{help_obj_2pack,     help_obj_3pack, help_obj_spider1,    help_obj_spider2,
+                                help_obj_kings_way, help_fnd_heap,  help_ws_pas_de_deux, help_ws_intelligence};
+// The keys that say how many cards move from pile to pile, or that none do.
+constexpr std::array MOVE_RULES{
+    help_ws_single_move,   help_ws_multi_move, help_ws_multi_move_suit, help_ws_multi_move_any, help_ws_no_move,
+    help_ws_one_card_only, help_ws_beehive,    help_ws_granada,         help_ws_pile_sort,      help_ws_mount_olympus,
+    help_ws_casket,        help_ws_backbone,   help_ws_plait2,          help_shf_cresent};
+constexpr int TWO_PACKS = 104;
+
+// The piles that share their rules with a pile that a label of one of these kinds names.
+std::vector<const Pile*> Labelled(CardGame& dealt, std::initializer_list<HelpKey> kinds) {
+  std::set<const CardRules*> rules;
+  for (const HelpLabel& label : dealt.helpLabels) {
+    if (std::ranges::find(kinds, label.label) == kinds.end()) continue;
+    for (const Pile& pile : dealt.Stacks()) {
+      if (pile.index == label.item1 || pile.index == label.item2) rules.insert(pile.rules);
+    }
+  }
+  std::vector<const Pile*> piles;
+  for (const Pile& pile : dealt.Stacks()) {
+    if (rules.contains(pile.rules)) piles.push_back(&pile);
+  }
+  return piles;
+}
+
+void ReadSharedKeyFacts(CardGame& dealt, std::span<const HelpKey> keys, RulesFacts& facts) {
+  int cards = 0;
+  bool foundations = false;
+  bool foundationsEmpty = true;
+  for (const Pile& pile : dealt.Stacks()) {
+    cards += pile.GetSize();
+    if (!IsFoundation(pile)) continue;
+    foundations = true;
+    foundationsEmpty = foundationsEmpty && pile.IsEmpty();
+    if (pile.IsEmpty() && RankOf(pile.baseNum)) facts.showsStartRank = true;
+  }
+  facts.playerSetsStart = foundations && foundationsEmpty;
+  facts.twoPacksUntold =
+      cards == TWO_PACKS && std::ranges::none_of(PACK_RULES, [&](HelpKey key) { return Lists(keys, key); });
+  facts.hasSpaces = std::ranges::any_of(
+      dealt.helpLabels, [](const HelpLabel& label) { return label.label == help_lbl_working_spaces_v; });
+  // Piles built on that give only their top cards.
+  const std::vector<const Pile*> working = Labelled(dealt, {help_lbl_working_stacks, help_lbl_working_stacks_v});
+  facts.movesSingly =
+      !working.empty() && std::ranges::none_of(MOVE_RULES, [&](HelpKey key) { return Lists(keys, key); }) &&
+      std::ranges::all_of(working, [](const Pile* pile) { return pile->rules->take == Take::SINGLE; }) &&
+      std::ranges::any_of(working, [](const Pile* pile) { return pile->rules->drop != Drop::NONE; });
+  const std::vector<const Pile*> cells = Labelled(dealt, {help_lbl_cells});
+  facts.cellsDealtFull =
+      !cells.empty() && std::ranges::none_of(cells, [](const Pile* pile) { return pile->IsEmpty(); });
+}
+
+void ComposeSharedKeys(std::vector<HelpKey>& composed, const RulesFacts& facts) {
+  const auto after = [&composed](HelpKey key, HelpKey sentence) {
+    if (const auto found = std::ranges::find(composed, key); found != composed.end())
+      composed.insert(found + 1, sentence);
+  };
+  if (facts.showsStartRank) after(help_fnd_any_ace_to_king, help_gen_fnd_shows_start);
+  if (facts.playerSetsStart) after(help_fnd_same_start, help_gen_fnd_you_set_start);
+  if (facts.cellsDealtFull) after(help_cell_any_one, help_gen_cells_dealt_full);
+  // The packs close the objective.
+  if (const auto rules = std::ranges::find(composed, help_rules);
+      facts.twoPacksUntold && rules != composed.end() && rules != composed.begin()) {
+    composed.insert(rules, help_obj_2pack);
+  }
+  // The place refilled is named as the board has it; a board with both kinds, or none labelled, keeps the shared words.
+  if (facts.hasPiles != facts.hasSpaces) {
+    const bool piles = facts.hasPiles;
+    std::ranges::replace(composed, help_gen_empty_auto_from_stk,
+                         piles ? help_gen_empty_auto_pile_from_stk : help_gen_empty_auto_space_from_stk);
+    std::ranges::replace(composed, help_gen_empty_auto_from_stk_only,
+                         piles ? help_gen_empty_auto_pile_from_stk_only : help_gen_empty_auto_space_from_stk_only);
+  }
+  // How many cards move follows the first sentence on the working piles.
+  if (facts.movesSingly) {
+    const auto rules = std::ranges::find(composed, help_rules);
+    const auto end = std::find_if(rules == composed.end() ? rules : rules + 1, composed.end(), IsHeading);
+    const auto first = std::find_if(rules, end, [](HelpKey key) { return key.starts_with("help_ws_"); });
+    if (first != end) composed.insert(first + 1, help_ws_single_move);
+  }
+}
+
 }  // namespace
 
 RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
@@ -217,6 +303,7 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
   facts.hasPiles = std::ranges::any_of(dealt.helpLabels, [](const HelpLabel& label) {
     return label.label == help_lbl_working_stacks || label.label == help_lbl_working_stacks_v;
   });
+  ReadSharedKeyFacts(dealt, keys, facts);
   // Last, since they play: a foundation gives its cards back if one of them can go elsewhere...
   ReadTakingBack(dealt, facts);
   // ...and a stock that a tap leaves as it was turns its cards by itself.
@@ -245,6 +332,7 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
     std::ranges::replace(composed, help_gen_empty_auto_from_stk, help_gen_refill_from_stk);
     std::ranges::replace(composed, help_gen_empty_auto_from_stk_only, help_gen_refill_from_stk_only);
   }
+  ComposeSharedKeys(composed, facts);
   if (const auto reserve = std::ranges::find(composed, help_res_begin_7); reserve != composed.end()) {
     insertAfter(reserve, facts.wholeReserveInPlay ? help_gen_reserve_all_in_play : help_gen_reserve_top_only);
   }

@@ -27,6 +27,16 @@
 //   help_gen_reserve_closed        in the reserve's paragraph, where no place of the reserve takes a card, for
 //                                  help_gen_empty_none or after the paragraph's first sentence...
 //   help_gen_takes_none_here       ...the same where those places have names of their own
+// Some shared keys say only what holds for all their games, and the board adds the rest:
+//   help_gen_fnd_shows_start       after help_fnd_any_ace_to_king, where a foundation is empty at the deal and shows
+//                                  the rank that starts it
+//   help_gen_fnd_you_set_start     after help_fnd_same_start, where every foundation is empty at the deal
+//   help_obj_2pack                 at the end of the objective, where 104 cards are dealt and no key tells of packs
+//   help_gen_empty_auto_pile_from_stk, _only   for help_gen_empty_auto_from_stk, _only, where the places refilled
+//   help_gen_empty_auto_space_from_stk, _only  are piles only, or spaces only
+//   help_ws_single_move            after the first working-pile key, where no key tells how many cards move and the
+//                                  working piles give their top cards only
+//   help_gen_cells_dealt_full      after help_cell_any_one, where every cell holds a card at the deal
 // A text that stands for another begins as that one does; the others begin with "++", so they continue the sentence
 // before them.
 #pragma once
@@ -55,6 +65,13 @@ struct RulesFacts {
   bool wasteGivesNothing = false;
   bool reserveTakesNothing = false;
   bool reserveNamed = false;
+  // For the sentences that hold for only some of a shared key's games.
+  bool showsStartRank = false;
+  bool playerSetsStart = false;
+  bool twoPacksUntold = false;
+  bool hasSpaces = false;
+  bool movesSingly = false;
+  bool cellsDealtFull = false;
 
   bool operator==(const RulesFacts&) const = default;
 };

@@ -152,6 +152,83 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
   }
 }
 
+// Where a shared key says only what holds for all its games, the board adds what holds for some: a game gains the
+// sentence where its deal shows the fact, and no other game does.
+TEST_F(RulesText, SharedKeysGainTheSentencesThatTheirBoardsBearOut) {
+  LangUtils::SetLocale("en");
+  struct Case {
+    std::string game;
+    std::string says;
+    std::string never;
+  };
+  const std::string showsStart = "An empty foundation shows the rank that starts it.";
+  const std::string youSetStart = "No card is dealt to the foundations, so the first card you play";
+  const std::string singly = "Move one uncovered card at a time.";
+  const std::string dealtFull = "Each cell starts with one card.";
+  const std::vector<Case> cases{
+      // Empty foundations that show their first rank, and foundations all dealt an Ace.
+      {"Sir Tommy", "such as any 7 on any 6. " + showsStart, "\n" + showsStart},
+      {"Kingdom", "such as any 7 on any 6. " + showsStart, "\n" + showsStart},
+      {"Fly", "such as any 7 on any 6.\n", showsStart},
+      {"Kings", "such as any 7 on any 6.\n", showsStart},
+      // Foundations that the player starts, and those that the deal starts.
+      {"Chessboard", "on one of them. " + youSetStart, "If none was dealt"},
+      {"Terrace", "on one of them. " + youSetStart, "If none was dealt"},
+      {"Canfield", "on one of them. Build", youSetStart},
+      {"Plait", "on one of them. Build", youSetStart},
+      // Two packs said once, whether by the game's own words or the board's.
+      {"Juvenile", "Remove all the cards from the table. This game uses two packs.\n", "Fourteen"},
+      {"Spider1", "all spades.\n", "two packs"},
+      {"Congress", "This game uses two packs.\n", "two packs. This game uses two packs"},
+      // The places refilled, as the board has them.
+      {"Courtyard", "An empty pile is refilled automatically with a waste card", "or space"},
+      {"Octagon", "An empty pile is refilled automatically with a waste card", "or space"},
+      {"Kingdom", "An empty space is refilled automatically with a waste card", "pile or space"},
+      {"Royal Cotillion", "An empty space is refilled automatically with a waste card", "pile or space"},
+      // Piles that give only their top cards, where no key says how many cards move.
+      {"Congress", "such as any 6 on any 7. " + singly, "multiple"},
+      {"Mean Deal", singly, "several"},
+      {"Wheatsheaf", "the 7 of hearts. " + singly, "several"},
+      {"Crescent", "the 7 of hearts. An Ace", "the 7 of hearts. " + singly},
+      {"Beehive", "they are removed. Any card", singly},
+      {"Klondike", "alone or with the cards on it.", singly},
+      // Cells dealt full, and cells dealt empty or half full.
+      {"Sultan", "until you are ready to play it. " + dealtFull, "ready to play it.\n"},
+      {"Pharaoh's Grave", "until you are ready to play it. " + dealtFull, "ready to play it.\n"},
+      {"Freecell", "until you are ready to play it.", dealtFull},
+      {"Seahaven Towers", "until you are ready to play it.", dealtFull},
+  };
+  for (const auto& [game, says, never] : cases) {
+    SCOPED_TRACE(game);
+    const std::string text = Text(game);
+    EXPECT_THAT(text, HasSubstr(says));
+    EXPECT_THAT(text, Not(HasSubstr(never)));
+  }
+}
+
+// Where a game says that the foundations on the left are built up and those on the right down, they are, with the stock
+// on either side.
+TEST_F(RulesText, TheFoundationsBuiltUpLieLeftOfThoseBuiltDown) {
+  for (const std::string& game : GameFactory::GetAllGames()) {
+    for (const bool stockRight : {false, true}) {
+      GameOptions::stockRight = stockRight;
+      Deal(game);
+      if (std::ranges::find(Game().gameHelpText, help_fnd_lr_half_ace_to_king) == Game().gameHelpText.end()) break;
+      SCOPED_TRACE(testing::Message() << game << ", stock right " << stockRight);
+      float rightmostUp = -1;
+      float leftmostDown = 1e9;
+      for (const Pile& pile : Game().Stacks()) {
+        if (pile.baseNum == RankSlot(ACE)) rightmostUp = std::max(rightmostUp, pile.position.x);
+        if (pile.baseNum == RankSlot(KING)) leftmostDown = std::min(leftmostDown, pile.position.x);
+      }
+      EXPECT_GE(rightmostUp, 0);
+      EXPECT_LT(leftmostDown, 1e9);
+      EXPECT_LT(rightmostUp, leftmostDown);
+    }
+  }
+  GameOptions::stockRight = false;
+}
+
 // Each sentence closes the paragraph on its kind of pile, or else the rules section, before the scoring.
 TEST_F(RulesText, TheBoardsSentencesCloseTheirParagraphs) {
   LangUtils::SetLocale("en");
