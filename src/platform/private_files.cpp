@@ -53,16 +53,11 @@ FolderKeeper KeeperOf(const struct stat& folder) {
                                                                              : FolderKeeper::OTHERS_TOO;
 }
 
-// The umask may take away even the owner's rights, so those of a folder just made are set again, on the folder itself.
 void MakeOneFolder(const fs::path& folder) {
-  if (mkdir(folder.c_str(), S_IRWXU) != 0) {
-    // One that another process made meanwhile is not ours to change.
-    if (errno == EEXIST) return;
+  // One that another process made meanwhile is not ours to change.
+  if (!MakeOwnFolder(folder) && errno != EEXIST) {
     throw std::system_error(errno, std::generic_category(), "cannot make " + folder.string());
   }
-  const Descriptor made(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  struct stat status {};
-  if (made && fstat(made.Get(), &status) == 0 && status.st_uid == geteuid()) fchmod(made.Get(), S_IRWXU);
 }
 
 bool InPlayersFolder(const fs::path& file) {
@@ -99,6 +94,15 @@ void TakeAwayOthersRights(const fs::path& path, bool playersFolder) {
 }
 
 }  // namespace
+
+// The umask may take away even the owner's rights, so those of a folder just made are set again, on the folder itself.
+bool MakeOwnFolder(const fs::path& folder) {
+  if (mkdir(folder.c_str(), S_IRWXU) != 0) return false;
+  const Descriptor made(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status {};
+  if (made && fstat(made.Get(), &status) == 0 && status.st_uid == geteuid()) fchmod(made.Get(), S_IRWXU);
+  return true;
+}
 
 FolderKeeper MakePrivateFolder(const fs::path& folder) {
   std::vector<fs::path> missing;

@@ -14,6 +14,9 @@ enum class FolderKeeper {
   OTHERS_TOO,    // the player owns it, but the group or everyone may write to it
 };
 
+// Makes this one folder for the player alone, whatever the umask. False, with errno saying why, where it was not made,
+// as when it exists already.
+bool MakeOwnFolder(const std::filesystem::path& folder);
 // Makes the folder, and those above it that are missing, each for the player alone whatever the umask; a folder that
 // exists keeps its rights. Throws when it cannot be made, and when the path, or a link at it, is not a folder.
 FolderKeeper MakePrivateFolder(const std::filesystem::path& folder);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/descriptor.h"
+#include "platform/private_files.h"
 
 namespace baize {
 namespace {
@@ -70,8 +71,8 @@ constexpr std::string_view ENDING = ".card";
 constexpr std::string_view DRAFT_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t DRAFT_MARK = 6;
 
-// Made files and folders are the user's alone, whatever the umask, as the desktop's cache folders are.
-constexpr mode_t FOLDER_MODE = 0700;
+// Made files and folders are the user's alone, whatever the umask, as the desktop's cache folders are: the folders
+// through MakeOwnFolder.
 constexpr mode_t FILE_MODE = 0600;
 
 bool IsOurName(std::string_view name) {
@@ -118,14 +119,9 @@ constexpr int FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | 
 
 // Each folder that is missing on the way.
 void MakeFolders(const std::filesystem::path& path) {
-  if (::mkdir(path.c_str(), FOLDER_MODE) != 0) {
-    if (errno != ENOENT || path.parent_path() == path || path.parent_path().empty()) return;
-    MakeFolders(path.parent_path());
-    if (::mkdir(path.c_str(), FOLDER_MODE) != 0) return;
-  }
-  // The umask may have taken rights from the user too.
-  const Descriptor made(::open(path.c_str(), FOLDER_FLAGS));
-  if (made) fchmod(made.Get(), FOLDER_MODE);
+  if (MakeOwnFolder(path) || errno != ENOENT || path.parent_path() == path || path.parent_path().empty()) return;
+  MakeFolders(path.parent_path());
+  MakeOwnFolder(path);
 }
 
 bool WriteWhole(int file, const Header& header, const QImage& image) {

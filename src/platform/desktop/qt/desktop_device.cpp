@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/private_files.h"
+
 namespace baize {
 namespace {
 
@@ -86,12 +88,7 @@ void DesktopDevice::ClearCache() {
   if (path.isEmpty() || !QDir(path).exists()) return;
   if (!QDir(path).removeRecursively()) return;
   // Made again for the user alone, as it is first made, whatever the umask.
-  const QByteArray name = QFile::encodeName(path);
-  if (::mkdir(name.constData(), S_IRWXU) != 0) return;
-  const int made = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (made < 0) return;
-  fchmod(made, S_IRWXU);
-  ::close(made);
+  MakeOwnFolder(QDir(path).filesystemPath());
 }
 
 void DesktopDevice::Quit() { QCoreApplication::exit(); }
