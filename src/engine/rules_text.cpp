@@ -120,6 +120,9 @@ bool GivesBack(CardGame& game, Pile& foundation) {
 
 // The labels of the places that the reserve's paragraph is about, whatever the game calls them.
 constexpr std::array RESERVE_LABELS{help_lbl_reserve, help_lbl_gate_post_v, help_lbl_backbone, help_lbl_coccyx};
+constexpr std::array RESERVE_NAME{help_lbl_reserve};
+constexpr std::array WORKING_LABELS{help_lbl_working_stacks, help_lbl_working_stacks_v};
+constexpr std::array CELL_LABELS{help_lbl_cells};
 
 // The keys of a reserve's paragraph that already say that nothing may be put on it.
 constexpr std::array RESERVE_SAYS_CLOSED{help_res_begin_6, help_gen_reserve_all_in_play, help_gen_reserve_top_only};
@@ -134,21 +137,29 @@ bool WasteGivesNothing(CardGame& game, Pile& waste) {
   return !lifts;
 }
 
+// The piles that share their rules with a pile that a label of one of these kinds names.
+std::vector<const Pile*> Labelled(CardGame& dealt, std::span<const HelpKey> kinds) {
+  std::set<const CardRules*> rules;
+  for (const HelpLabel& label : dealt.helpLabels) {
+    if (std::ranges::find(kinds, label.label) == kinds.end()) continue;
+    for (const Pile& pile : dealt.Stacks()) {
+      if (pile.index == label.item1 || pile.index == label.item2) rules.insert(pile.rules);
+    }
+  }
+  std::vector<const Pile*> piles;
+  for (const Pile& pile : dealt.Stacks()) {
+    if (rules.contains(pile.rules)) piles.push_back(&pile);
+  }
+  return piles;
+}
+
 // Whether every place of the reserve, labelled or sharing the rules of a labelled one, refuses every card, empty or
 // not. Checks may refuse more than the settings do, but never allow more.
 bool ReserveTakesNothing(CardGame& game, bool& named) {
-  std::vector<const CardRules*> reserve;
-  for (const HelpLabel& label : game.helpLabels) {
-    if (std::ranges::find(RESERVE_LABELS, label.label) == RESERVE_LABELS.end()) continue;
-    for (const Pile& pile : game.Stacks()) {
-      if (pile.index != label.item1 && pile.index != label.item2) continue;
-      reserve.push_back(pile.rules);
-      named = named || label.label == help_lbl_reserve;
-    }
-  }
-  return !reserve.empty() && std::ranges::all_of(game.Stacks(), [&reserve](const Pile& pile) {
-    return std::ranges::find(reserve, pile.rules) == reserve.end() ||
-           (pile.rules->drop == Drop::NONE && pile.rules->dropEmpty == DropEmpty::NONE);
+  const std::vector<const Pile*> reserve = Labelled(game, RESERVE_LABELS);
+  named = !Labelled(game, RESERVE_NAME).empty();
+  return !reserve.empty() && std::ranges::all_of(reserve, [](const Pile* pile) {
+    return pile->rules->drop == Drop::NONE && pile->rules->dropEmpty == DropEmpty::NONE;
   });
 }
 
@@ -185,22 +196,6 @@ constexpr std::array MOVE_RULES{
     help_ws_casket,        help_ws_backbone,   help_ws_plait2,          help_shf_cresent};
 constexpr int TWO_PACKS = 104;
 
-// The piles that share their rules with a pile that a label of one of these kinds names.
-std::vector<const Pile*> Labelled(CardGame& dealt, std::initializer_list<HelpKey> kinds) {
-  std::set<const CardRules*> rules;
-  for (const HelpLabel& label : dealt.helpLabels) {
-    if (std::ranges::find(kinds, label.label) == kinds.end()) continue;
-    for (const Pile& pile : dealt.Stacks()) {
-      if (pile.index == label.item1 || pile.index == label.item2) rules.insert(pile.rules);
-    }
-  }
-  std::vector<const Pile*> piles;
-  for (const Pile& pile : dealt.Stacks()) {
-    if (rules.contains(pile.rules)) piles.push_back(&pile);
-  }
-  return piles;
-}
-
 void ReadSharedKeyFacts(CardGame& dealt, std::span<const HelpKey> keys, RulesFacts& facts) {
   int cards = 0;
   bool foundations = false;
@@ -218,12 +213,12 @@ void ReadSharedKeyFacts(CardGame& dealt, std::span<const HelpKey> keys, RulesFac
   facts.hasSpaces = std::ranges::any_of(
       dealt.helpLabels, [](const HelpLabel& label) { return label.label == help_lbl_working_spaces_v; });
   // Piles built on that give only their top cards.
-  const std::vector<const Pile*> working = Labelled(dealt, {help_lbl_working_stacks, help_lbl_working_stacks_v});
+  const std::vector<const Pile*> working = Labelled(dealt, WORKING_LABELS);
   facts.movesSingly =
       !working.empty() && std::ranges::none_of(MOVE_RULES, [&](HelpKey key) { return Lists(keys, key); }) &&
       std::ranges::all_of(working, [](const Pile* pile) { return pile->rules->take == Take::SINGLE; }) &&
       std::ranges::any_of(working, [](const Pile* pile) { return pile->rules->drop != Drop::NONE; });
-  const std::vector<const Pile*> cells = Labelled(dealt, {help_lbl_cells});
+  const std::vector<const Pile*> cells = Labelled(dealt, CELL_LABELS);
   facts.cellsDealtFull =
       !cells.empty() && std::ranges::none_of(cells, [](const Pile* pile) { return pile->IsEmpty(); });
 }
@@ -301,7 +296,7 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
     });
   }
   facts.hasPiles = std::ranges::any_of(dealt.helpLabels, [](const HelpLabel& label) {
-    return label.label == help_lbl_working_stacks || label.label == help_lbl_working_stacks_v;
+    return std::ranges::find(WORKING_LABELS, label.label) != WORKING_LABELS.end();
   });
   ReadSharedKeyFacts(dealt, keys, facts);
   // Last, since they play: a foundation gives its cards back if one of them can go elsewhere...
