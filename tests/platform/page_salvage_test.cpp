@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -404,14 +406,23 @@ TEST_F(PageSalvageTest, UnderRandomDamageNothingIsInvented) {
 }
 
 // How many values each kind of damage keeps against how many it left whole, on a store of the size that a played one
-// has. Run by hand: --gtest_also_run_disabled_tests --gtest_filter='*TableOfKept*'
+// has, or on the store named by BAIZE_PLAYED_STORE. Run by hand:
+//   platform_tests --gtest_also_run_disabled_tests --gtest_filter='*TableOfKept*'
 TEST_F(PageSalvageTest, DISABLED_TableOfKeptAgainstWhole) {
-  PlayedStore store(file, 230, 45, false);
+  const char* given = std::getenv("BAIZE_PLAYED_STORE");
+  std::optional<PlayedStore> store;
+  if (given == nullptr) {
+    store.emplace(file, 230, 45, false);
+  } else {
+    fs::copy_file(given, file);
+  }
   const PageSalvage whole = ReadPages(file);
+  Values stored;
+  for (const PageRow& row : whole.rows) stored.emplace(row.key, row.value);
+  ASSERT_EQ(Differing(stored, ReadThroughSql(file)), std::set<std::string>());
   const auto pages = static_cast<uint32_t>(fs::file_size(file) / PAGE);
   std::printf("%u pages, %zu values\n", pages, whole.rows.size());
   std::map<uint32_t, std::string> kindOfPage;
-  std::set<uint32_t> leaves;
   for (const PageRow& row : whole.rows) {
     kindOfPage[row.pages[0]] = "table-leaf page";
     for (size_t at = 1; at < row.pages.size(); ++at) kindOfPage[row.pages[at]] = "overflow page";
@@ -444,15 +455,18 @@ TEST_F(PageSalvageTest, DISABLED_TableOfKeptAgainstWhole) {
     tally.kept += keptHere;
     tally.whole += wholeHere;
     if (keptHere < wholeHere) ++tally.short_;
-    for (const auto& [key, value] : kept) EXPECT_TRUE(store.WasStored(key, value)) << name << ": " << key;
+    for (const auto& [key, value] : kept) {
+      const bool known = store ? store->WasStored(key, value) : stored.contains(key) && stored.at(key) == value;
+      EXPECT_TRUE(known) << name << ": " << key;
+    }
   };
   for (uint32_t page = 1; page <= pages; ++page) {
-    store.CopyTo(copy);
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
     Damage(copy, (page - 1) * PAGE, PAGE, chance);
     count("each " + kindOfPage[page] + " overwritten", {page});
   }
   for (const Kind& kind : WholeFileDamages()) {
-    store.CopyTo(copy);
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
     kind.damage(copy, chance);
     count(kind.name, kind.damaged(pages));
   }
