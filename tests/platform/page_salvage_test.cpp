@@ -257,6 +257,53 @@ TEST_F(PageSalvageTest, ADamagedPageCostsOnlyTheValuesOnIt) {
   }
 }
 
+// What SQLite reads past, the page reader reads past too: a leaf page's first freeblock and count of fragmented bytes
+// are not needed to read its cells.
+TEST_F(PageSalvageTest, ALeafPageWhoseFreeSpaceIsMiscountedKeepsItsValues) {
+  PlayedStore store(file, 4, 40, false);
+  std::string bytes = Contents(file);
+  std::set<uint32_t> leaves;
+  for (const PageRow& row : ReadPages(file).rows) leaves.insert(row.pages[0]);
+  for (const uint32_t leaf : leaves) {
+    const size_t page = (leaf - 1) * PAGE;
+    bytes[page + 1] = bytes[page + 2] = bytes[page + 7] = '\xff';
+  }
+  Write(copy, bytes);
+  EXPECT_EQ(Differing(ReadThroughSql(copy), store.current), std::set<std::string>());
+  EXPECT_EQ(Differing(SalvagePages(copy), store.current), std::set<std::string>());
+}
+
+// Taking keys away leaves their rows on pages of the freelist, and they stay away whether the freelist or the tree
+// is damaged: with the tree whole only its leaf pages are read, and past a damaged tree the freelist is left out.
+TEST_F(PageSalvageTest, RowsOnTheFreelistAreNotTakenBack) {
+  const auto position = [](int i) { return "position " + std::to_string(i) + std::string(300, 'p'); };
+  Values kept;
+  {
+    SqlitePreferences preferences(file);
+    for (int i = 0; i < 200; ++i) preferences.Set("S" + std::to_string(i), position(i));
+    preferences.Save();
+    for (int i = 0; i < 200; ++i) {
+      if (i % 4 != 0) preferences.Set("S" + std::to_string(i), Value());
+      if (i % 4 == 0) kept["S" + std::to_string(i)] = position(i);
+    }
+    preferences.Save();
+  }
+  std::string bytes = Contents(file);
+  const auto big32 = [&](size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) << 24 | static_cast<uint8_t>(bytes[at + 1]) << 16 |
+                                 static_cast<uint8_t>(bytes[at + 2]) << 8 | static_cast<uint8_t>(bytes[at + 3]));
+  };
+  const uint32_t firstTrunk = big32(32);
+  ASSERT_GT(big32(36), 5U) << "pages on the freelist";
+  // The table's root is page 2, made first.
+  for (const uint32_t damaged : {0U, 2U, firstTrunk}) {
+    std::string copied = bytes;
+    if (damaged != 0) std::fill_n(copied.begin() + static_cast<std::ptrdiff_t>((damaged - 1) * PAGE), PAGE, '\x5a');
+    Write(copy, copied);
+    EXPECT_EQ(Differing(SalvagePages(copy), kept), std::set<std::string>()) << damaged;
+  }
+}
+
 TEST_F(PageSalvageTest, TheLatestCommitsAreTakenFromTheValidCommittedPartOfTheWal) {
   SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

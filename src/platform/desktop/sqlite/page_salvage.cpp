@@ -181,11 +181,16 @@ struct BtreePage {
 
   bool IsTable() const { return type == INTERIOR_TABLE || type == LEAF_TABLE; }
   size_t Cell(const Bytes& page, uint16_t index) const { return Big16(page.data() + pointers + 2 * index); }
+  // Where a cell may begin: past the cell pointer array, with room for the least of cells before the usable end.
+  bool MayHoldCell(size_t cell, size_t usable) const {
+    return cell >= pointers + 2 * size_t{cells} && cell + 4 <= usable;
+  }
 };
 
-// The b-tree page header at `at` when the page holds together as one: a known type, its cell pointer array and every
-// cell inside the usable part of the page.
-std::optional<BtreePage> BtreeHeader(const Bytes& page, size_t usable, size_t at) {
+// The b-tree page header at `at`: a known type and a cell pointer array inside the usable part of the page. The cells
+// are then read one by one, each checked on its own. A page that holds together as a whole has, besides, its cells,
+// its first freeblock and its cell content area where the header says.
+std::optional<BtreePage> BtreeHeader(const Bytes& page, size_t usable, size_t at, bool whole = false) {
   if (at + 12 > usable) return std::nullopt;
   const uint8_t* header = page.data() + at;
   BtreePage read{.type = header[0]};
@@ -194,17 +199,18 @@ std::optional<BtreePage> BtreeHeader(const Bytes& page, size_t usable, size_t at
   read.pointers = at + (leaf ? 8 : 12);
   read.cells = Big16(header + 3);
   const size_t pointersEnd = read.pointers + 2 * size_t{read.cells};
+  if (pointersEnd > usable) return std::nullopt;
+  read.rightChild = leaf ? 0 : Big32(header + 8);
+  if (!whole) return read;
+
   const size_t freeblock = Big16(header + 1);
   const size_t content = Big16(header + 5) == 0 ? LARGEST_PAGE : Big16(header + 5);
-  if (pointersEnd > usable || content < pointersEnd || content > usable || header[7] > MOST_FRAGMENTED_BYTES) {
-    return std::nullopt;
-  }
+  if (content < pointersEnd || content > usable || header[7] > MOST_FRAGMENTED_BYTES) return std::nullopt;
   if (freeblock != 0 && (freeblock < content || freeblock + 4 > usable)) return std::nullopt;
   for (uint16_t index = 0; index < read.cells; ++index) {
     const size_t cell = read.Cell(page, index);
     if (cell < content || cell + 4 > usable) return std::nullopt;
   }
-  read.rightChild = leaf ? 0 : Big32(header + 8);
   return read;
 }
 
@@ -218,7 +224,7 @@ double BtreePagesUnder(const File& file, uint32_t size) {
   uint64_t found = 0;
   for (uint64_t index = 0; index < pages; index += step, ++looked) {
     if (!file.Read(index * size, page.data(), size)) break;
-    const auto header = BtreeHeader(page, size, index == 0 ? DATABASE_HEADER : 0);
+    const auto header = BtreeHeader(page, size, index == 0 ? DATABASE_HEADER : 0, true);
     if (header && header->cells > 0) ++found;
   }
   return looked == 0 ? 0 : static_cast<double>(found) * static_cast<double>(pages) / static_cast<double>(looked);
@@ -418,12 +424,19 @@ Walk WalkTable(const Pages& pages, uint32_t root, std::vector<Role>& roles, Role
       continue;
     }
     roles[number] = role;
+    // A page that reads only in part may have lost the way to others.
+    walk.whole = walk.whole && BtreeHeader(page, pages.usable, number == 1 ? DATABASE_HEADER : 0, true);
     if (header->type == LEAF_TABLE) {
       walk.leaves.push_back(number);
       continue;
     }
     for (uint16_t index = 0; index < header->cells; ++index) {
-      waiting.push_back(Big32(page.data() + header->Cell(page, index)));
+      const size_t cell = header->Cell(page, index);
+      if (!header->MayHoldCell(cell, pages.usable)) {
+        walk.whole = false;
+        continue;
+      }
+      waiting.push_back(Big32(page.data() + cell));
     }
     waiting.push_back(header->rightChild);
   }
@@ -465,7 +478,8 @@ Schema ReadSchema(const Pages& pages, const std::vector<uint32_t>& leaves) {
     if (!pages.Read(number, page)) continue;
     const auto header = BtreeHeader(page, pages.usable, number == 1 ? DATABASE_HEADER : 0);
     for (uint16_t index = 0; header && index < header->cells; ++index) {
-      const auto cell = ReadCell(pages, page, header->Cell(page, index));
+      const size_t at = header->Cell(page, index);
+      const auto cell = header->MayHoldCell(at, pages.usable) ? ReadCell(pages, page, at) : std::nullopt;
       const auto row = cell ? Columns(cell->payload) : std::nullopt;
       // type, name, tbl_name, rootpage, sql
       if (!row || row->size() != 5 || !(*row)[0].IsText() || !(*row)[1].IsText() || !(*row)[3].IsInteger()) continue;
@@ -496,7 +510,8 @@ void ReadLeaf(const Pages& pages, uint32_t number, bool fromRoot, std::map<std::
   const auto header = BtreeHeader(page, pages.usable, 0);
   if (!header || header->type != LEAF_TABLE) return;
   for (uint16_t index = 0; index < header->cells; ++index) {
-    const auto cell = ReadCell(pages, page, header->Cell(page, index));
+    const size_t at = header->Cell(page, index);
+    const auto cell = header->MayHoldCell(at, pages.usable) ? ReadCell(pages, page, at) : std::nullopt;
     const auto row = cell ? Columns(cell->payload) : std::nullopt;
     if (!row || row->size() != 2 || !(*row)[0].IsText()) continue;
     const Column& value = (*row)[1];
@@ -533,7 +548,7 @@ PageSalvage ReadPages(const fs::path& file) {
       salvage.pageSize - first[20] >= SMALLEST_USABLE) {
     pages.usable = salvage.pageSize - first[20];
   }
-  if (firstRead && BtreeHeader(first, pages.usable, DATABASE_HEADER)) MarkFree(pages, first, roles);
+  if (firstRead && BtreeHeader(first, pages.usable, DATABASE_HEADER, true)) MarkFree(pages, first, roles);
 
   const Walk schemaPages = WalkTable(pages, 1, roles, Role::ELSEWHERE);
   const Schema schema = ReadSchema(pages, schemaPages.leaves);
