@@ -184,10 +184,10 @@ struct Kind {
 
 std::vector<Kind> WholeFileDamages() {
   const auto first = [](uint32_t) { return std::set<uint32_t>{1}; };
-  const auto past = [](uint32_t keep) {
-    std::set<uint32_t> pages;
-    for (uint32_t page = keep + 1; page <= 1U << 20; ++page) pages.insert(page);
-    return pages;
+  const auto past = [](uint32_t keep, uint32_t pages) {
+    std::set<uint32_t> lost;
+    for (uint32_t page = keep + 1; page <= pages; ++page) lost.insert(page);
+    return lost;
   };
   return {
       {"the header's first 16 bytes", first,
@@ -195,9 +195,9 @@ std::vector<Kind> WholeFileDamages() {
       {"the page-size field", first,
        [](const fs::path& file, std::mt19937& chance) { Damage(file, 16, 2, chance, 0x33); }},
       {"the page-count field", first, [](const fs::path& file, std::mt19937& chance) { Damage(file, 28, 4, chance); }},
-      {"the last 20 pages cut off", [past](uint32_t pages) { return past(pages - 20); },
+      {"the last 20 pages cut off", [past](uint32_t pages) { return past(pages - 20, pages); },
        [](const fs::path& file, std::mt19937&) { Cut(file, fs::file_size(file) - 20 * PAGE); }},
-      {"cut to half", [past](uint32_t pages) { return past(pages / 2); },
+      {"cut to half", [past](uint32_t pages) { return past(pages / 2, pages); },
        [](const fs::path& file, std::mt19937&) { Cut(file, fs::file_size(file) / PAGE / 2 * PAGE); }},
   };
 }
@@ -480,12 +480,12 @@ TEST_F(PageSalvageTest, DISABLED_TableOfKeptAgainstWhole) {
     const auto type = static_cast<uint8_t>(bytes[(page - 1) * PAGE]);
     kindOfPage[page] = type == 5                 ? "table interior page (the root among them)"
                        : type == 2 || type == 10 ? "index page"
-                                                 : "freelist page";
+                                                 : "freelist or other page";
   }
   kindOfPage[1] = "page 1";
 
   struct Tally {
-    size_t cases = 0, kept = 0, whole = 0, short_ = 0;
+    size_t cases = 0, kept = 0, whole = 0, casesShort = 0;
   };
   std::map<std::string, Tally> table;
   std::mt19937 chance(19);
@@ -501,7 +501,7 @@ TEST_F(PageSalvageTest, DISABLED_TableOfKeptAgainstWhole) {
     }
     tally.kept += keptHere;
     tally.whole += wholeHere;
-    if (keptHere < wholeHere) ++tally.short_;
+    if (keptHere < wholeHere) ++tally.casesShort;
     for (const auto& [key, value] : kept) {
       const bool known = store ? store->WasStored(key, value) : stored.contains(key) && stored.at(key) == value;
       EXPECT_TRUE(known) << name << ": " << key;
@@ -519,7 +519,7 @@ TEST_F(PageSalvageTest, DISABLED_TableOfKeptAgainstWhole) {
   }
   std::printf("%-50s %6s %8s %8s %14s\n", "damage", "cases", "kept", "whole", "cases short");
   for (const auto& [name, tally] : table) {
-    std::printf("%-50s %6zu %8zu %8zu %14zu\n", name.c_str(), tally.cases, tally.kept, tally.whole, tally.short_);
+    std::printf("%-50s %6zu %8zu %8zu %14zu\n", name.c_str(), tally.cases, tally.kept, tally.whole, tally.casesShort);
   }
 }
 
