@@ -123,7 +123,9 @@ TEST_F(SqlitePreferencesTest, OpeningWritesNothingAndADamageFoundLaterIsSetAside
   EXPECT_FALSE(IsAside());
   SqlitePreferences preferences(file);
   EXPECT_TRUE(IsAside());
-  EXPECT_EQ(preferences.Get("key0"), Value());
+  // The damaged page is the table's root, which holds no value: every value is carried over from the leaf pages.
+  for (int i = 0; i < 200; ++i)
+    EXPECT_EQ(preferences.Get("key" + std::to_string(i)), Value(std::string(100, 'v'))) << i;
 }
 
 TEST_F(SqlitePreferencesTest, ADamagedPageFoundLaterCostsOnlyItsRowsThoughAnotherProgramFoldedTheLog) {

@@ -32,10 +32,8 @@ void ClearDamageMark(const std::filesystem::path& file);
 // file.damaged2, ... and answers that name.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 
-// Every row of the table of preferences that can still be read from a file set aside, which is opened only to read.
-// Past a damaged page it goes on from the next row that can be read, both along the table and along the index of its
-// keys, so that a damaged page costs only the rows on it. It gives up after a few seconds, whatever it has read by
-// then.
+// Every row of the table of preferences that can still be read from a file set aside and the WAL beside it, read page
+// by page as the file format lays them out (see page_salvage.h), so that a damaged page costs only the rows on it.
 Preferences::Values Salvage(const std::filesystem::path& aside);
 
 }  // namespace baize
