@@ -5,13 +5,15 @@
 #include <exception>
 #include <memory>
 
+#include "engine/apart_game.h"
 #include "engine/card_game.h"
 
 namespace baize {
 namespace {
 
-// Deals that share a card on a pile share it whatever the shuffle: three seeds rule out a chance match.
-constexpr std::array<uint64_t, 3> SEEDS{1, 2, 3};
+// Deals that share a card on a pile share it whatever the shuffle: two more seeds beside the rules' deal rule out a
+// chance match.
+constexpr std::array<uint64_t, 2> MORE_SEEDS{2, 3};
 
 bool HoldsOneCardUp(const Pile& pile) { return pile.GetSize() == 1 && !pile.BottomCard().down; }
 
@@ -27,13 +29,17 @@ bool IsLoneOfItsKind(const Board& deal, int index) {
 
 }  // namespace
 
-std::vector<Card> DealtCards(const std::string& gameName, const Board& board) {
+std::vector<Card> DealtCards(const std::string& gameName, const ApartGame* rulesDeal, const Board& board) {
   const int count = board.Stacks().Count();
   std::vector<Card> cards(count);
-  if (count == 0) return cards;
-  std::vector<std::unique_ptr<CardGame>> deals;
+  if (count == 0 || rulesDeal == nullptr) return cards;
+  std::vector<const CardGame*> deals{&rulesDeal->Game()};
+  std::vector<std::unique_ptr<ApartGame>> more;
   try {
-    for (const uint64_t seed : SEEDS) deals.push_back(CardGame::DealPreview(gameName, seed));
+    for (const uint64_t seed : MORE_SEEDS) {
+      more.push_back(std::make_unique<ApartGame>(gameName, seed));
+      deals.push_back(&more.back()->Game());
+    }
   } catch (const std::exception&) {
     return cards;
   }
