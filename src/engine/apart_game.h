@@ -2,7 +2,8 @@
 // game record is a preview record of its own, with its own name and generator, so that whatever the game's code reads
 // or writes while it is dealt and probed stays with it: nothing is stored, its stage shows and plays nothing, and the
 // record of the game in play, which no game code sees meanwhile, is whole again when it dies. It is laid out as the
-// player's options say, and changes none of them.
+// player's options say, and changes none of them. Several may live at once, each one dying before those made before it,
+// as locals of one scope do.
 #pragma once
 
 #include <cstdint>

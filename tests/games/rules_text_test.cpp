@@ -267,13 +267,22 @@ TEST_F(RulesText, TheBoardsSentencesCloseTheirParagraphs) {
   EXPECT_THAT(ComposeRulesKeys("no such game", KEYS), testing::ElementsAreArray(KEYS));
 }
 
-// The facts come from the rules, so every deal of a game gives the same ones, however the board is laid out.
+// The facts come from the rules, so every deal of a game gives the same ones, however the board is laid out; and
+// reading them leaves the deal as it was, for the diagram.
 TEST_F(RulesText, EveryDealOfAGameGivesTheSameFacts) {
+  const auto packed = [](const CardGame& game) {
+    std::vector<std::string> piles;
+    for (const Pile& pile : game.Stacks()) piles.push_back(pile.Pack());
+    return piles;
+  };
   for (const std::string& game : GameFactory::GetAllGames()) {
     SCOPED_TRACE(game);
-    const auto facts = [&game](uint64_t seed) {
+    const auto facts = [&game, &packed](uint64_t seed) {
       const ApartGame dealt(game, seed);
-      return ReadRulesFacts(dealt.Game(), dealt.Game().gameHelpText);
+      const std::vector<std::string> before = packed(dealt.Game());
+      const RulesFacts read = ReadRulesFacts(dealt.Game(), dealt.Game().gameHelpText);
+      EXPECT_EQ(packed(dealt.Game()), before);
+      return read;
     };
     const RulesFacts first = facts(1);
     for (const uint64_t seed : {2, 3, 4, 5}) EXPECT_EQ(facts(seed), first) << "seed " << seed;
