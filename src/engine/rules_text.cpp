@@ -36,10 +36,14 @@ constexpr std::string_view IDEOGRAPHIC_FULL_STOP = "\u3002";
 
 // The keys that say how the stock deals, onto the piles, a waste or the empty spaces, and nothing of what happens when
 // it runs out. A game that lists one of them, and none of the keys above, is told whether it redeals.
-constexpr std::array STOCK_DEALS{help_stk_deal_ws,   help_stk_six_by_six,     help_ws_from_stock, help_stk_scorpion,
-                                 help_stk_mean_deal, help_stk_deal_empty_wsp, help_mch_hurricane};
-// The keys on the stock that are not named for it.
-constexpr std::array ON_STOCK{help_ws_from_stock, help_gen_stock_turns_itself, help_mch_hurricane};
+constexpr std::array STOCK_DEALS{help_stk_deal_ws,      help_stk_six_by_six,
+                                 help_ws_from_stock,    help_stk_scorpion,
+                                 help_stk_mean_deal,    help_stk_deal_empty_wsp,
+                                 help_mch_hurricane,    help_mch_gravity_2,
+                                 help_mch_seventeens_2, help_gen_empty_auto_from_stk_only};
+// The keys on the stock that are not named for it, where they close what a game says of it.
+constexpr std::array ON_STOCK{help_ws_from_stock, help_gen_stock_turns_itself, help_mch_hurricane,
+                              help_mch_gravity_2, help_mch_seventeens_2,       help_gen_refill_from_stk_only};
 
 bool Lists(std::span<const HelpKey> keys, HelpKey key) { return std::ranges::find(keys, key) != keys.end(); }
 

@@ -157,6 +157,8 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
       {"Elevens", "Tap the stock to fill the empty spaces. There is no redeal.\n", "You may redeal"},
       {"Steel Wheels", "Tap the stock to fill the empty spaces. There is no redeal.\n", "You may redeal"},
       {"Hurricane", "in the eye of the hurricane. There is no redeal.\n", "You may redeal"},
+      {"Doublets", "You cannot fill it yourself. There is no redeal.\n", "You may redeal"},
+      {"Seventeens", "from the stock. The others are not. There is no redeal.\n", "You may redeal"},
   };
   for (const auto& [game, says, never] : cases) {
     SCOPED_TRACE(game);
