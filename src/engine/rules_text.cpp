@@ -10,6 +10,7 @@
 #include "core/game_options.h"
 #include "core/lang_utils.h"
 #include "core/text.h"
+#include "engine/apart_game.h"
 #include "engine/card_game.h"
 
 namespace baize {
@@ -33,12 +34,51 @@ constexpr std::string_view CONTINUATION = "++";
 constexpr std::string_view HEADING = "==";
 constexpr std::string_view IDEOGRAPHIC_FULL_STOP = "\u3002";
 
-// The keys that say how the stock deals, onto the piles or a waste, and nothing of what happens when it runs out. A
-// game that lists one of them, and none of the keys above, is told whether it redeals.
-constexpr std::array STOCK_DEALS{help_stk_deal_ws, help_stk_six_by_six, help_ws_from_stock, help_stk_scorpion,
-                                 help_stk_mean_deal};
+// The keys that say how the stock deals, onto the piles, a waste or the empty spaces, and nothing of what happens when
+// it runs out. A game that lists one of them, and none of the keys above, is told whether it redeals.
+constexpr std::array STOCK_DEALS{help_stk_deal_ws,      help_stk_six_by_six,
+                                 help_ws_from_stock,    help_stk_scorpion,
+                                 help_stk_mean_deal,    help_stk_deal_empty_wsp,
+                                 help_mch_hurricane,    help_mch_gravity_2,
+                                 help_mch_seventeens_2, help_gen_empty_auto_from_stk_only};
+// The keys on the stock that are not named for it, where they close what a game says of it.
+constexpr std::array ON_STOCK{help_ws_from_stock, help_gen_stock_turns_itself, help_mch_hurricane,
+                              help_mch_gravity_2, help_mch_seventeens_2,       help_gen_refill_from_stk_only};
 
 bool Lists(std::span<const HelpKey> keys, HelpKey key) { return std::ranges::find(keys, key) != keys.end(); }
+
+bool IsStock(const Pile& pile) { return pile.baseNum == Slot::STOCK || pile.baseNum == Slot::REDEAL; }
+
+// For as long as it lives, every stock is used up, and with it the one waste that it turns cards onto, as the board is
+// once they have been played: rules that wait for that then show what they allow.
+class StocksUsedUp {
+ public:
+  explicit StocksUsedUp(CardGame& game) {
+    for (Pile& pile : game.Stacks()) {
+      if (!IsStock(pile)) continue;
+      Empty(pile);
+      if (pile.rules->discards.size() == 1) Empty(game.Stack(pile.rules->discards.front()));
+    }
+  }
+  StocksUsedUp(const StocksUsedUp&) = delete;
+  StocksUsedUp& operator=(const StocksUsedUp&) = delete;
+  ~StocksUsedUp() {
+    for (auto& [pile, cards] : emptied) {
+      for (const Card card : cards) pile->Add(card);
+    }
+  }
+
+ private:
+  void Empty(Pile& pile) {
+    if (pile.IsEmpty() || std::ranges::any_of(emptied, [&pile](const auto& kept) { return kept.first == &pile; })) {
+      return;
+    }
+    emptied.emplace_back(&pile, std::vector<Card>(pile.Cards().begin(), pile.Cards().end()));
+    pile.Delete(pile.GetSize());
+  }
+
+  std::vector<std::pair<Pile*, std::vector<Card>>> emptied;
+};
 
 bool Continues(HelpKey key) { return LangUtils::GetHelpString(key).starts_with(CONTINUATION); }
 
@@ -171,11 +211,18 @@ void ReadTakingBack(CardGame& game, RulesFacts& facts) {
            (pile.baseNum == Slot::FOUNDATION && pile.rules->autoDrop && pile.rules->finishNum > 0);
   };
   const auto fromAce = [](const Pile& pile) { return pile.baseNum == RankSlot(ACE) && BuildDirection(pile) == 1; };
+  // A rule may hold a card back only until the stock is used up: the question is asked of the board as dealt and
+  // of the board with its stocks used up.
+  const auto givesBack = [&game](Pile& pile) {
+    if (GivesBack(game, pile)) return true;
+    const StocksUsedUp usedUp(game);
+    return GivesBack(game, pile);
+  };
   std::vector<const Pile*> giving;
   std::vector<const Pile*> keeping;
   for (Pile& pile : game.Stacks()) {
     if (!collects(pile)) continue;
-    (IsFoundation(pile) && GivesBack(game, pile) ? giving : keeping).push_back(&pile);
+    (IsFoundation(pile) && givesBack(pile) ? giving : keeping).push_back(&pile);
   }
   if (giving.empty()) return;
   facts.takesBackFromFoundations = keeping.empty();
@@ -263,8 +310,7 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
     const CardRules& rules = *pile.rules;
     if (rules.click == Click::SHOW && std::ranges::any_of(pile.Cards(), &Card::down)) facts.turnsFaceDown = true;
     redeals = redeals || pile.baseNum == Slot::REDEAL;
-    const bool isStock = pile.baseNum == Slot::STOCK || pile.baseNum == Slot::REDEAL;
-    if (isStock && stock == nullptr) stock = &pile;
+    if (IsStock(pile) && stock == nullptr) stock = &pile;
   }
   // A redeal button may show a plain stock while a redeal would change nothing, as at the deal.
   redeals = redeals || std::ranges::any_of(dealt.helpLabels,
@@ -299,12 +345,10 @@ RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys) {
     return std::ranges::find(WORKING_LABELS, label.label) != WORKING_LABELS.end();
   });
   ReadSharedKeyFacts(dealt, keys, facts);
-  // Last, since they play: a foundation gives its cards back if one of them can go elsewhere...
+  // A foundation gives its cards back if one of them can go elsewhere.
   ReadTakingBack(dealt, facts);
-  // ...and a stock that a tap leaves as it was turns its cards by itself.
-  if (stock != nullptr && !stock->IsEmpty() && Lists(keys, help_ws_from_stock)) {
-    facts.turnsItself = stock->rules->DoClick(dealt, *stock, stock->GetSize() - 1, 1) == ClickResult::NONE;
-  }
+  // A stock that a tap does nothing to turns its cards by itself.
+  if (stock != nullptr && Lists(keys, help_ws_from_stock)) facts.turnsItself = stock->rules->click == Click::NONE;
   return facts;
 }
 
@@ -363,7 +407,7 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
   }
   // The rule on redeals closes the paragraph of the last sentence on the stock.
   const auto onStock = std::ranges::find_if(composed.rbegin(), composed.rend(), [](HelpKey key) {
-    return key.starts_with("help_stk_") || key == help_ws_from_stock || key == help_gen_stock_turns_itself;
+    return key.starts_with("help_stk_") || Lists(ON_STOCK, key);
   });
   if (onStock != composed.rend() && (facts.neverRedeals || facts.redealsFreely)) {
     composed.insert(paragraphEnd(onStock.base() - 1), facts.neverRedeals ? help_gen_no_redeal : help_gen_redeal_freely);
@@ -400,14 +444,21 @@ std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const Rules
   return composed;
 }
 
-std::vector<HelpKey> ComposeRulesKeys(const std::string& gameName, std::span<const HelpKey> keys) {
-  RulesFacts facts;
+std::unique_ptr<ApartGame> DealForRules(const std::string& gameName) {
   try {
-    facts = ReadRulesFacts(*CardGame::DealPreview(gameName, FACTS_SEED), keys);
+    return std::make_unique<ApartGame>(gameName, FACTS_SEED);
   } catch (const std::exception&) {
     // A game that cannot be dealt still has its own words.
+    return nullptr;
   }
-  return ComposeRulesKeys(keys, facts);
+}
+
+std::vector<HelpKey> ComposeRulesKeys(const ApartGame* dealt, std::span<const HelpKey> keys) {
+  return ComposeRulesKeys(keys, dealt != nullptr ? ReadRulesFacts(dealt->Game(), keys) : RulesFacts());
+}
+
+std::vector<HelpKey> ComposeRulesKeys(const std::string& gameName, std::span<const HelpKey> keys) {
+  return ComposeRulesKeys(DealForRules(gameName).get(), keys);
 }
 
 std::vector<RulesParagraph> RulesParagraphs(std::span<const HelpKey> keys) {

@@ -1,6 +1,7 @@
 // A game's rules text as the rules screen shows it: the game's own keys, then the few sentences that depend on what
-// its board does rather than on words that several games share. Those are read from a fresh deal, so that a game in
-// progress reads the same as a new one:
+// its board does rather than on words that several games share. Those are read from the rules of the game's piles,
+// asked of a game dealt apart from the one in play and of positions built from it for the question, so that the text is
+// true of the game, not of one deal, and a game in progress reads the same as a new one:
 //   help_gen_fnd_take_back   a foundation's top card may be taken back into play, onto some other pile or onto a
 //                            foundation that builds the other way
 //   help_gen_fnd_take_back_aces  the same where only the foundations built up from the Ace give cards back
@@ -10,8 +11,9 @@
 // stock's sentences:
 //   help_gen_stock_turns_itself  after help_ws_from_stock, where a tap leaves the stock alone: it fills the waste
 //   help_gen_no_redeal           at the end of the paragraph of the last sentence on the stock, where it is never
-//                                redealt and the game's own keys say nothing of redeals; the other sentences that
-//                                close that paragraph go before it
+//                                redealt and the game's own keys say nothing of redeals, whether it deals onto the
+//                                piles, a waste or the empty spaces; the other sentences that close that paragraph go
+//                                before it
 //   help_gen_redeal_freely       the same where it redeals: it does so without end
 // And a few stand for or beside a shared sentence whose words would not fit every game that lists it:
 //   help_gen_turn_onto_wastes      for help_stk_turn_3, where the stock deals one card onto each of several wastes
@@ -41,6 +43,7 @@
 // before them.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,6 +52,7 @@
 
 namespace baize {
 
+class ApartGame;
 class CardGame;
 
 struct RulesFacts {
@@ -76,12 +80,16 @@ struct RulesFacts {
   bool operator==(const RulesFacts&) const = default;
 };
 
-// From a game just dealt, which it may play on: a tap on the stock tells whether the stock turns by itself. The keys
-// are the game's own, which may already say how it redeals.
+// From a game just dealt apart from the one in play, which it asks about its rules and leaves as dealt; it plays no
+// action. The keys are the game's own, which may already say how it redeals.
 RulesFacts ReadRulesFacts(CardGame& dealt, std::span<const HelpKey> keys);
 // The keys in the order shown.
 std::vector<HelpKey> ComposeRulesKeys(std::span<const HelpKey> keys, const RulesFacts& facts);
-// The same for a game by its key, read from a deal of its own; the game in play is left as it was.
+// The one deal that the facts of a game's text are read from, always the same; none where the game cannot be dealt.
+std::unique_ptr<ApartGame> DealForRules(const std::string& gameName);
+// The same read from that deal, or only the game's own keys without one.
+std::vector<HelpKey> ComposeRulesKeys(const ApartGame* dealt, std::span<const HelpKey> keys);
+// The same for a game by its key, dealt once for it; the game in play is left as it was.
 std::vector<HelpKey> ComposeRulesKeys(const std::string& gameName, std::span<const HelpKey> keys);
 
 // One heading or paragraph of the text shown.

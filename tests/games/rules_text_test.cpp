@@ -7,6 +7,12 @@
 #include <regex>
 
 #include "core/lang_utils.h"
+#include "core/storage.h"
+#include "engine/apart_game.h"
+#include "engine/deck.h"
+#include "games/catalogue.h"
+#include "games/common/dealing.h"
+#include "games/common/pile_kinds.h"
 #include "support/game_test.h"
 
 namespace baize {
@@ -143,6 +149,16 @@ TEST_F(RulesText, TheBoardsOwnSentencesStandWhereTheyBelong) {
       {"Sixes and Sevens", "from the stock. Once both are empty, an empty place here stays empty.", "pile"},
       {"King's Way", "and an Ace goes only on a 2. When an uncovered card is face down, tap it to turn it up.\n",
        "waste is removed. When"},
+      // A foundation whose cards the piles take back only once the stock is used up.
+      {"Little Spider",
+       "decides the colours. The top card of a foundation is still in play and may be moved off again.\n",
+       "built up from the Ace"},
+      // A stock that only fills the spaces, and then is gone.
+      {"Elevens", "Tap the stock to fill the empty spaces. There is no redeal.\n", "You may redeal"},
+      {"Steel Wheels", "Tap the stock to fill the empty spaces. There is no redeal.\n", "You may redeal"},
+      {"Hurricane", "in the eye of the hurricane. There is no redeal.\n", "You may redeal"},
+      {"Doublets", "You cannot fill it yourself. There is no redeal.\n", "You may redeal"},
+      {"Seventeens", "from the stock. The others are not. There is no redeal.\n", "You may redeal"},
   };
   for (const auto& [game, says, never] : cases) {
     SCOPED_TRACE(game);
@@ -251,6 +267,132 @@ TEST_F(RulesText, TheBoardsSentencesCloseTheirParagraphs) {
   EXPECT_THAT(ComposeRulesKeys(std::span<const HelpKey>(), facts), testing::IsEmpty());
   // A game that cannot be dealt, or has no stock, keeps its own words.
   EXPECT_THAT(ComposeRulesKeys("no such game", KEYS), testing::ElementsAreArray(KEYS));
+}
+
+// The facts come from the rules, so every deal of a game gives the same ones, however the board is laid out; and
+// reading them leaves the deal as it was, for the diagram.
+TEST_F(RulesText, EveryDealOfAGameGivesTheSameFacts) {
+  const auto packed = [](const CardGame& game) {
+    std::vector<std::string> piles;
+    for (const Pile& pile : game.Stacks()) piles.push_back(pile.Pack());
+    return piles;
+  };
+  for (const std::string& game : GameFactory::GetAllGames()) {
+    SCOPED_TRACE(game);
+    const auto facts = [&game, &packed](uint64_t seed) {
+      const ApartGame dealt(game, seed);
+      const std::vector<std::string> before = packed(dealt.Game());
+      const RulesFacts read = ReadRulesFacts(dealt.Game(), dealt.Game().gameHelpText);
+      EXPECT_EQ(packed(dealt.Game()), before);
+      return read;
+    };
+    const RulesFacts first = facts(1);
+    for (const uint64_t seed : {2, 3, 4, 5}) EXPECT_EQ(facts(seed), first) << "seed " << seed;
+    for (const auto& [landscape, stockRight] : {std::pair{true, false}, {false, true}, {true, true}}) {
+      GameOptions::landscape = landscape;
+      GameOptions::stockRight = stockRight;
+      EXPECT_EQ(facts(1), first) << "landscape " << landscape << ", stock right " << stockRight;
+    }
+    GameOptions::landscape = GameOptions::stockRight = false;
+  }
+}
+
+// Where a rule holds a card back until the stock is used up, play bears the sentence out: the piles take back a
+// foundation's top card once the stock is empty, and not before.
+TEST_F(RulesText, LittleSpiderTakesBackOnceTheStockIsUsedUp) {
+  static constexpr int FOUNDATION = 0;
+  static constexpr int PILE = 4;
+  static constexpr int STOCK = 12;
+  Deal("Little Spider");
+  Arrange({{FOUNDATION, "AH 2H 3H"}, {PILE, "4C"}, {STOCK, "-KS"}});
+  EXPECT_FALSE(Drag(FOUNDATION, PILE));
+  Set(STOCK, "");
+  EXPECT_TRUE(Drag(FOUNDATION, PILE));
+  EXPECT_EQ(Cards(PILE), "4C 3H");
+  const ApartGame dealt("Little Spider", 1);
+  EXPECT_TRUE(ReadRulesFacts(dealt.Game(), dealt.Game().gameHelpText).takesBackFromFoundations);
+}
+
+// A game whose every deal and every probe of its rules notes which record it sees, and that tries to store a value and
+// play a sound wherever its rules are asked.
+class ProbedGame final : public CardGame {
+ public:
+  static inline int deals = 0;
+  static inline std::vector<std::string> recordsSeen;
+
+ private:
+  struct NoisyRules final : CardRules {
+    bool CanTake(CardGame& game, Pile& pile, int pos, int num) override {
+      Note();
+      return CardRules::CanTake(game, pile, pos, num);
+    }
+    bool CanDrop(CardGame& game, Pile& source, Pile& drag, Pile& target, DropCheckType check) override {
+      Note();
+      return CardRules::CanDrop(game, source, drag, target, check);
+    }
+  };
+
+  static void Note() {
+    recordsSeen.push_back(GameState::gameName + (GameState::preview ? " preview" : " in play"));
+    if (!GameState::preview) Storage::SetInt("Probed", 1);
+  }
+
+  static constexpr std::array helpText{help_objective, help_obj_all_to_foundations, help_rules, help_fnd_ace_to_king,
+                                       help_stk_deal_ws};
+
+  void AddGameItems() override {
+    gameHelpText = helpText;
+    AddStack({6, 6}, Slot::FOUNDATION, SQUARED, AddRules<NoisyRules>(games::OpenFoundation()));
+    AddStack({89, 6}, Slot::OUTLINE, SQUARED, AddRules<NoisyRules>(games::BuildSingly(Drop::DESC_ANY, DropEmpty::ANY)));
+    AddStack({172, 6}, Slot::STOCK, SQUARED, games::Stock(Click::DEAL1, {1, 1}));
+  }
+
+  void AddItemContents() override {
+    ++deals;
+    games::DealRest(MakeDeck(), Stack(2));
+  }
+};
+
+// Composing a text deals the game once, on a record of its own: the game in play, the stored values and the sound are
+// as they were, and no rule of the dealt game sees the record of the game in play.
+TEST_F(RulesText, ComposingLeavesTheGameInPlayAlone) {
+  Deal("Klondike", 7);
+  static constexpr int KLONDIKE_STOCK = 5;
+  ASSERT_TRUE(Tap(KLONDIKE_STOCK));
+  const std::vector<std::string> board = Snapshot();
+  const auto record = std::tie(GameState::gameName, GameState::preview, GameState::currSeq, GameState::maxSeq,
+                               GameState::started, GameState::finished, GameState::randSeed, GameState::startSeed);
+  const auto kept = record;
+  const bool stockRight = GameOptions::stockRight;
+  Storage::Save();
+  const Preferences::Values stored = preferences.committed;
+  headless.audio.lastPlayed.clear();
+
+  // Memory keeps the player's lives unless its game is a preview; Little Spider is probed with its stock used up.
+  for (const std::string game : {"Memory", "Little Spider", "Klondike", "Steel Wheels"}) {
+    SCOPED_TRACE(game);
+    EXPECT_THAT(ComposeRulesKeys(game, Game().gameHelpText), Not(testing::IsEmpty()));
+  }
+  const std::array rows{
+      GameFactory::GameInfo{.key = "Probed", .gameClass = "ProbedGame", .create = []() -> std::unique_ptr<CardGame> {
+                              return std::make_unique<ProbedGame>();
+                            }}};
+  GameFactory::SetCatalogue(rows);
+  ProbedGame::deals = 0;
+  ProbedGame::recordsSeen.clear();
+  const std::vector<HelpKey> composed = ComposeRulesKeys("Probed", Game().gameHelpText);
+  InstallCatalogue();
+  EXPECT_FALSE(composed.empty());
+  EXPECT_EQ(ProbedGame::deals, 1);
+  EXPECT_THAT(ProbedGame::recordsSeen, Not(testing::IsEmpty()));
+  EXPECT_THAT(ProbedGame::recordsSeen, testing::Each(std::string("Probed preview")));
+
+  Storage::Save();
+  EXPECT_EQ(preferences.committed, stored);
+  EXPECT_EQ(headless.audio.lastPlayed, "");
+  EXPECT_EQ(record, kept);
+  EXPECT_EQ(GameOptions::stockRight, stockRight);
+  EXPECT_EQ(Snapshot(), board);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 // follows "== ", and each paragraph stands on a line of its own. With --keys it writes the help keys instead, one a
 // line, those that the board adds included.
 #include <iostream>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/game_options.h"
 #include "core/lang_utils.h"
+#include "engine/apart_game.h"
 #include "engine/card_game.h"
 #include "engine/game_factory.h"
 #include "engine/game_state.h"
@@ -64,15 +67,14 @@ int main(int argumentCount, char** arguments) {
   if (games.empty()) games = all;
 
   LangUtils::SetLocale(language);
+  GameOptions::stockRight = stockRight;
   for (const std::string& game : games) {
-    // The keys of a fresh deal, read with the stock on the chosen side.
-    const std::vector<HelpKey> keys = [&] {
-      const auto dealt = CardGame::DealPreview(game);
-      return std::vector<HelpKey>(dealt->gameHelpText.begin(), dealt->gameHelpText.end());
-    }();
-    GameOptions::stockRight = stockRight;
+    // The game's own keys and the facts of its text, from the one deal that the rules screen reads them from, with
+    // the stock on the chosen side.
+    const std::unique_ptr<ApartGame> dealt = DealForRules(game);
+    const std::span<const HelpKey> keys = dealt != nullptr ? dealt->Game().gameHelpText : std::span<const HelpKey>();
     std::cout << "# " << game << ": " << GameFactory::GetDisplayName(game) << '\n';
-    const std::vector<HelpKey> composed = ComposeRulesKeys(game, keys);
+    const std::vector<HelpKey> composed = ComposeRulesKeys(dealt.get(), keys);
     if (keysOnly) {
       for (const HelpKey key : composed) std::cout << key << '\n';
       std::cout << '\n';

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <memory>
 
+#include "engine/apart_game.h"
 #include "engine/card_game.h"
 
 namespace baize {
 namespace {
 
-// Deals that share a card on a pile share it whatever the shuffle: three seeds rule out a chance match.
-constexpr std::array<uint64_t, 3> SEEDS{1, 2, 3};
+// Deals that share a card on a pile share it whatever the shuffle: two more seeds beside the rules' deal rule out a
+// chance match.
+constexpr uint64_t SECOND_SEED = 2;
+constexpr uint64_t THIRD_SEED = 3;
 
 bool HoldsOneCardUp(const Pile& pile) { return pile.GetSize() == 1 && !pile.BottomCard().down; }
 
@@ -25,18 +27,10 @@ bool IsLoneOfItsKind(const Board& deal, int index) {
   return true;
 }
 
-}  // namespace
-
-std::vector<Card> DealtCards(const std::string& gameName, const Board& board) {
+// The cards of the board that the three deals agree on, chosen as DealtCards tells.
+std::vector<Card> SharedCards(const std::array<const CardGame*, 3>& deals, const Board& board) {
   const int count = board.Stacks().Count();
   std::vector<Card> cards(count);
-  if (count == 0) return cards;
-  std::vector<std::unique_ptr<CardGame>> deals;
-  try {
-    for (const uint64_t seed : SEEDS) deals.push_back(CardGame::DealPreview(gameName, seed));
-  } catch (const std::exception&) {
-    return cards;
-  }
   if (std::ranges::any_of(deals, [count](const auto& deal) { return deal->Stacks().Count() != count; })) return cards;
 
   for (int index = 0; index < count; ++index) {
@@ -57,6 +51,21 @@ std::vector<Card> DealtCards(const std::string& gameName, const Board& board) {
     }
   }
   return cards;
+}
+
+}  // namespace
+
+std::vector<Card> DealtCards(const std::string& gameName, const ApartGame* rulesDeal, const Board& board) {
+  const int count = board.Stacks().Count();
+  if (count == 0 || rulesDeal == nullptr) return std::vector<Card>(count);
+  try {
+    // Each deal puts its own record in effect and gives back the one before it, so they go in the reverse order.
+    const ApartGame second(gameName, SECOND_SEED);
+    const ApartGame third(gameName, THIRD_SEED);
+    return SharedCards({&rulesDeal->Game(), &second.Game(), &third.Game()}, board);
+  } catch (const std::exception&) {
+    return std::vector<Card>(count);
+  }
 }
 
 }  // namespace baize

@@ -8,9 +8,12 @@
 
 namespace baize {
 
+class ApartGame;
+
 // For each pile of the board, the card that lies on it alone and face up when play begins, or no card. That is a card
 // that every deal puts there, such as an Ace dealt to each foundation, or the card that this deal put on the one pile
 // of its kind that begins with a card, such as a base card or the centre of a grid: then the board's own first card.
-std::vector<Card> DealtCards(const std::string& gameName, const Board& board);
+// The deal that the rules text is read from is one of the deals compared; none gives no cards.
+std::vector<Card> DealtCards(const std::string& gameName, const ApartGame* rulesDeal, const Board& board);
 
 }  // namespace baize

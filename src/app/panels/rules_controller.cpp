@@ -7,6 +7,7 @@
 #include "app/qt_geometry.h"
 #include "app/qt_text.h"
 #include "core/lang_utils.h"
+#include "engine/apart_game.h"
 #include "engine/game_factory.h"
 #include "engine/rules_text.h"
 #include "services/analytics.h"
@@ -31,17 +32,21 @@ void RulesController::OnOpened() {
   const Board none;
   const Board* game = MainController::inst->gameController.Game();
   const Board& board = game != nullptr ? *game : none;
-  header = ToQt(GameFactory::GetDisplayName(GameState::gameName));
-  CreateThumbnail(board);
-  CreateHelpDesc(ComposeRulesKeys(GameState::gameName, board.gameHelpText));
+  const std::string gameName = GameState::gameName;
+  header = ToQt(GameFactory::GetDisplayName(gameName));
+  {
+    // One deal of the game's own, apart from the one in play, for the diagram's cards and the text's facts.
+    const std::unique_ptr<ApartGame> rulesDeal = DealForRules(gameName);
+    CreateThumbnail(board, DealtCards(gameName, rulesDeal.get(), board));
+    CreateHelpDesc(ComposeRulesKeys(rulesDeal.get(), board.gameHelpText));
+  }
   emit changed();
   Analytics::LogHelpGame(GameState::gameName);
 }
 
-void RulesController::CreateThumbnail(const Board& board) {
+void RulesController::CreateThumbnail(const Board& board, const std::vector<Card>& dealt) {
   gameBoard = {};
   std::vector<Point> items;
-  const std::vector<Card> dealt = DealtCards(GameState::gameName, board);
   for (const Pile& pile : board.Stacks()) {
     items.push_back(pile.position + pile.GetSpread().BaseOffset());
     if (pile.baseNum != Slot::BLANK) {

@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <QVariantList>
 #include <span>
+#include <vector>
 
 #include "app/board_picture.h"
 #include "app/panels/panel.h"
@@ -26,7 +27,7 @@ class RulesController final : public Panel {
 
  private:
   void OnOpened() override;
-  void CreateThumbnail(const Board& board);
+  void CreateThumbnail(const Board& board, const std::vector<Card>& dealt);
   void CreateHelpDesc(std::span<const HelpKey> gameHelpText);
   QSizeF GameSize() const;
 
