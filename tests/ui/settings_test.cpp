@@ -236,8 +236,9 @@ TEST_F(SettingsTest, TheOnlineServicesBringTheirRowsAndTheHiddenCode) {
   Back();
   Back();
 
-  // The advertising service has had the time to start.
+  // The advertising service has had the time to start. The typed box is open only where there is something to reset.
   embedded.Settle();
+  GameStatistics::SetWins("Klondike", {.starts = 1, .began = 1});
   Click("Menu");
   Click("Statistics");
   Click("Reset");
