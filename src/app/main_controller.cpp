@@ -16,6 +16,10 @@ namespace baize {
 MainController::MainController() {
   SoundManager::SetVolume(GameOptions::soundVolume);
   connect(this, &MainController::optionsChanged, this, [this] { gameController.RefreshDisplay(); });
+  for (const Panel* panel :
+       std::initializer_list<const Panel*>{&settingsPanel, &langPanel, &socialPanel, &msgBoxPanel}) {
+    connect(panel, &Panel::slideChanged, this, &MainController::CoverSettings);
+  }
   // Play goes on, and what is not stored goes out once it can be.
   Platform::Current().preferences.onWriteFailed = [this] {
     QMetaObject::invokeMethod(

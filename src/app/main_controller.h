@@ -71,7 +71,7 @@ class MainController final : public QObject {
   // How far a pointer moves before it drags, in pixels.
   static int DragThreshold();
 
-  // Closes every open panel; false when there was none.
+  // Closes the popups over the settings, or if there are none every open panel; false when there was none.
   Q_INVOKABLE bool ClosePopups();
   void OpenGamePopup(double timeToMove, bool isFinish);
   Q_INVOKABLE void OpenStatsPopup(double timeToMove = Panel::SLIDE_TIME);
@@ -126,7 +126,13 @@ class MainController final : public QObject {
   SheetStack serviceSheets;
 
  private:
+  // Closes every open panel, or all but the settings.
+  bool ClosePanels(bool keepSettings);
   void OpenPanel(Panel& panel, double timeToMove);
+  // Opens a popup over the settings if they are open, else in the place of every other panel.
+  void OpenOverSettings(Panel& panel, double timeToMove);
+  // Tells the settings whether a popup lies over them.
+  void CoverSettings();
   void SetPlaying(bool nowPlaying);
 
   static QString Language();

@@ -16,8 +16,8 @@ Item {
 
     anchors.fill: parent
     visible: panel.shown
-    // What slides out is no longer in the way.
-    enabled: panel.open
+    // What slides out, or lies under a popup, is no longer in the way.
+    enabled: panel.open && !panel.covered
 
     Behavior on progress {
         enabled: slot.panel.shown
@@ -44,6 +44,6 @@ Item {
         height: slot.height
         y: Math.round((slot.progress - 1) * height)
         source: slot.panel.shown ? slot.source : ""
-        focus: slot.panel.open
+        focus: slot.enabled
     }
 }

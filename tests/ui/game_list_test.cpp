@@ -104,6 +104,29 @@ TEST_F(GameListTest, ACellThatMovesAwayFromAStillPointerLetsGoOfIt) {
   EXPECT_TRUE(Item("topGames/Pyramid").property("hovered").toBool());
 }
 
+TEST_F(GameListTest, OnlyAPlateLightsAndOpensNotTheGapBesideIt) {
+  Start(PHONE);
+  for (const QSize size : {PHONE, WIDE}) {
+    Resize(size);
+    const QRectF cell = AreaOf("topGames/Klondik1");
+    const auto lit = [this] {
+      return Item("topGames/Klondik1").property("hovered").toBool() ||
+             Item("topGames/Klondike").property("hovered").toBool();
+    };
+    // Between the first two cells of the row, and in the margin around the first one's plate.
+    const QPointF gap((cell.right() + AreaOf("topGames/Klondike").left()) / 2, cell.center().y());
+    for (const QPointF point :
+         {gap, QPointF(cell.right() - 3, cell.center().y()), cell.bottomLeft() + QPointF(40, -3)}) {
+      MoveTo(point);
+      EXPECT_FALSE(lit()) << size.width() << " wide, at " << point.x() << ", " << point.y();
+    }
+    Click(gap);
+    EXPECT_FALSE(app->IsPlaying());
+    MoveTo(cell.center());
+    EXPECT_TRUE(lit());
+  }
+}
+
 TEST_F(GameListTest, AllSectionsStandInTheSameColumnsAndTheirPicturesFillTheCells) {
   // Where the cells in view stand across the section, and how wide they are.
   const auto columnsOf = [this](const QString& section) {

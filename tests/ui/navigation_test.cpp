@@ -1,4 +1,5 @@
 #include <QTest>
+#include <functional>
 
 #include "app/frame_rate.h"
 #include "support/play_scene_test.h"
@@ -68,6 +69,54 @@ TEST_F(NavigationTest, PanelsReturnToWhereTheyCameFrom) {
 
   EXPECT_TRUE(main.ClosePopups());
   EXPECT_FALSE(main.ClosePopups());
+}
+
+TEST_F(NavigationTest, WhatTheSettingsOpenLiesOverThemAndLeavesThemAsTheyWere) {
+  const struct {
+    const char* row;
+    const char* popup;
+    // How the player leaves it.
+    std::function<void()> leave;
+  } rows[] = {
+      {"Language", "langPanel", [this] { Click("langPanel/close"); }},
+      {"Privacy", "message", [this] { Back(); }},
+      {"Clear cache", "message", [this] { Click(QPointF(5, 5)); }},
+      {"Clear cache", "message", [this] { Click("button1"); }},
+      // The last, since the rows then have other names.
+      {"Language", "langPanel", [this] { Click("Deutsch"); }},
+  };
+  Start(WIDE);
+  app->OpenSettingsPanel();
+  Settle();
+  Click("tab_general");
+  for (int way = 0; way < std::ssize(rows); ++way) {
+    const auto& [row, popup, leave] = rows[way];
+    SCOPED_TRACE(testing::Message() << row << ", closed in way " << way);
+    Click(row);
+    Settle();
+    EXPECT_TRUE(Shows(popup));
+    EXPECT_TRUE(Shows("settingsPanel") && app->settingsPanel.IsCovered());
+    leave();
+    Settle();
+    EXPECT_FALSE(Shows(popup));
+    // Still on the tab where the row was, and answering the pointer again.
+    EXPECT_TRUE(Shows("settingsPanel") && !app->settingsPanel.IsCovered());
+    EXPECT_EQ(app->settingsPanel.property("selectedTab"), 3);
+  }
+  Click("tab_play");
+  EXPECT_EQ(app->settingsPanel.property("selectedTab"), 0);
+  EXPECT_EQ(app->property("language"), "de");
+
+  // The sign-in goes back to them too, and the back key then closes them.
+  app->OpenSocialPanel();
+  Settle();
+  EXPECT_TRUE(Shows("socialPanel") && Shows("settingsPanel"));
+  Back();
+  Settle();
+  EXPECT_TRUE(Shows("settingsPanel") && !Shows("socialPanel"));
+  Back();
+  Settle();
+  EXPECT_FALSE(Shows("settingsPanel"));
 }
 
 TEST_F(NavigationTest, TheFrameRateClimbsFromItsSmoothedStart) {

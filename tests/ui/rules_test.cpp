@@ -151,5 +151,39 @@ TEST_F(RulesTest, EveryGamesLabelsAreWholeAndApartOnAPhone) {
   }
 }
 
+TEST_F(RulesTest, NoLabelHidesWhatItNamesAtAnySize) {
+  // The language with the longest words, and one with short ones, for labels of other widths.
+  Start(PHONE);
+  for (const char* language : {"de", "en"}) {
+    LangUtils::SetLocale(language);
+    for (const QSize size : {PHONE, WIDE}) {
+      Resize(size);
+      for (const std::string& key : GameFactory::GetAllGames()) {
+        SCOPED_TRACE(testing::Message() << key << " in " << language << " at " << size.width());
+        app->gameController.StartGame(key);
+        app->OpenRulesPanel(0);
+        Advance(FrameLoop::FRAME_TIME);
+        // The diagram's pixels per board unit, and where its board stands on the plate.
+        const QRectF board(Item("gameBoard").position(), Item("gameBoard").size());
+        const double scale = board.width() / Item("diagram").property("gameSize").toSizeF().width();
+        const QVariantList named = app->rulesPanel.property("labels").toList();
+        const std::vector<QQuickItem*> labels = All({"gameLabel"}, "gameBoard");
+        ASSERT_EQ(labels.size(), named.size());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+          const QRectF label(labels[i]->position(), labels[i]->size());
+          for (const QVariant& box : named[i].toMap()["named"].toList()) {
+            const QRectF slot(board.topLeft() + box.toRectF().topLeft() * scale, box.toRectF().size() * scale);
+            const QRectF covered = label & slot;
+            // The outer quarter of a slot may carry its label.
+            EXPECT_LE(covered.height(), slot.height() / 4 + 0.5)
+                << "label " << i << " covers " << covered.height() << " of " << slot.height();
+          }
+        }
+        app->ClosePopups();
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace baize

@@ -72,6 +72,36 @@ TEST_F(SettingsTest, EachSwitchStoresItsOwnOptionAndOnlySomeRebuildTheBoard) {
   }
 }
 
+TEST_F(SettingsTest, TheyGrowWithTheWindowAsTheBoardDoesInACentredColumn) {
+  const struct {
+    QSize size;
+    double zoom;
+  } windows[] = {{PHONE, 1},        {{640, 360}, 1},   {WIDE, 1},        {{1920, 1080}, 1.35},
+                 {{2560, 1600}, 2}, {{1600, 2560}, 2}, {{4000, 2500}, 2}};
+  Start(PHONE);
+  Open();
+  for (const auto& [size, zoom] : windows) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    Resize(size);
+    const QQuickItem& row = Item("stockRight");
+    const auto* text = row.property("contentItem").value<QQuickItem*>();
+    const auto* knob = row.property("indicator").value<QQuickItem*>();
+    EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), std::round(16 * zoom));
+    EXPECT_EQ(knob->width(), std::round(48 * zoom));
+    EXPECT_GE(row.height(), std::round(48 * zoom));
+    // The column of options stands in the middle of its area, no wider than its cap.
+    const QRectF area = AreaOf("optionsArea");
+    const QRectF column = AreaOf("stockRight");
+    EXPECT_LE(column.width(), 680 * zoom);
+    EXPECT_NEAR(column.left() - area.left(), area.right() - column.right(), 1);
+    // The tabs down the side share the height below the title, up to their full size.
+    if (size.width() > size.height()) {
+      const double title = std::min(std::round(72 * zoom), size.height() / 7.0);
+      EXPECT_NEAR(AreaOf("tab_play").height(), std::min(std::round(92 * zoom), (size.height() - title) / 4), 0.01);
+    }
+  }
+}
+
 TEST_F(SettingsTest, TheVolumeIsHeardAndStoredAtOnce) {
   Start();
   OpenTab("tab_general");
@@ -236,8 +266,9 @@ TEST_F(SettingsTest, TheOnlineServicesBringTheirRowsAndTheHiddenCode) {
   Back();
   Back();
 
-  // The advertising service has had the time to start.
+  // The advertising service has had the time to start. The typed box is open only where there is something to reset.
   embedded.Settle();
+  GameStatistics::SetWins("Klondike", {.starts = 1, .began = 1});
   Click("Menu");
   Click("Statistics");
   Click("Reset");

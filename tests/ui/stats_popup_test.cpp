@@ -62,10 +62,40 @@ TEST_F(StatsPopupTest, ResetClearsThisGameAlone) {
   Type("ReSeT");
   Key(Qt::Key_Return);
   EXPECT_EQ(TextOf("began"), "Nothing has been counted yet.");
-  EXPECT_EQ(TextOf("bestTime"), "- : - -");
+  EXPECT_EQ(TextOf("bestTime/value"), "\u2013");
+  EXPECT_FALSE(Item("reset").isEnabled());
   Restart();
   EXPECT_EQ(GameStatistics::GetStats("Klondike"), AFTER_RESET);
   EXPECT_EQ(GameStatistics::GetStats("Pyramid"), counted);
+}
+
+TEST_F(StatsPopupTest, AGameNeverPlayedShowsNoRateNoTimeAndNothingToReset) {
+  // What a reset would clear: the count, or a best time kept from before the counting began.
+  const struct {
+    const char* game;
+    Stats stats;
+    const char* winRate;
+    const char* bestTime;
+    bool canReset;
+  } cases[] = {{"Canfield", {}, "\u2013", "\u2013", false},
+               {"Golf", NEVER_BEGUN, "\u2013", "0:05", true},
+               {"Spider1", {.starts = 2, .began = 1}, "0%", "\u2013", true},
+               {"Klondike", counted, "8.3%", "2:34", true}};
+  for (const auto& [game, stats, winRate, bestTime, canReset] : cases) {
+    SCOPED_TRACE(game);
+    GameStatistics::SetWins(game, stats);
+    Back();
+    app->StartPlay(game);
+    Settle();
+    Click("Menu");
+    Click("Statistics");
+    EXPECT_EQ(TextOf("winRate/value"), winRate);
+    EXPECT_EQ(TextOf("bestTime/value"), bestTime);
+    EXPECT_EQ(Item("reset").isEnabled(), canReset);
+    Click("reset");
+    EXPECT_EQ(Shows("confirmInput"), canReset);
+    Back();
+  }
 }
 
 TEST_F(StatsPopupTest, ResetAllClearsEveryGameWhoseCountingHasBegun) {

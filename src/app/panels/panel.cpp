@@ -1,5 +1,7 @@
 #include "app/panels/panel.h"
 
+#include <utility>
+
 namespace baize {
 
 void Panel::Open(double seconds) {
@@ -22,6 +24,10 @@ void Panel::Hide() {
   shown = open = false;
   emit slideChanged();
   OnHidden();
+}
+
+void Panel::SetCovered(bool isCovered) {
+  if (std::exchange(covered, isCovered) != isCovered) emit coveredChanged();
 }
 
 Step Panel::HideAfterSlide() {

@@ -13,6 +13,8 @@ class Panel : public QObject {
   Q_PROPERTY(bool shown READ IsShown NOTIFY slideChanged)
   Q_PROPERTY(bool open READ IsOpen NOTIFY slideChanged)
   Q_PROPERTY(double timeToMove MEMBER timeToMove NOTIFY slideChanged)
+  // Open under a popup that was opened over it.
+  Q_PROPERTY(bool covered READ IsCovered NOTIFY coveredChanged)
 
  public:
   static constexpr double SLIDE_TIME = 0.3;
@@ -21,9 +23,11 @@ class Panel : public QObject {
   bool IsShown() const { return shown; }
   // At its open place or on its way there.
   bool IsOpen() const { return open; }
+  bool IsCovered() const { return covered; }
 
  signals:
   void slideChanged();
+  void coveredChanged();
 
  protected:
   // At every opening, before the scene shows it.
@@ -39,10 +43,12 @@ class Panel : public QObject {
   void Open(double seconds);
   void Close();
   void Hide();
+  void SetCovered(bool isCovered);
   Step HideAfterSlide();
 
   bool shown = false;
   bool open = false;
+  bool covered = false;
   double timeToMove = SLIDE_TIME;
   Step slideOut;
 };

@@ -26,6 +26,26 @@ Slot DiagramSlot(Slot slot) {
   return slot == Slot::STOCK || slot == Slot::REDEAL ? Slot::STOCK_DIAGRAM : slot;
 }
 
+QRectF CardBox(Point corner) { return {ToQt(corner), QSizeF(Card::WIDTH, Card::HEIGHT)}; }
+
+// The drawn slots that a label between two items names: between two piles, every drawn one within the box that holds
+// both; else those of the two that are drawn piles.
+QVariantList NamedSlots(const std::vector<Point>& items, const std::vector<bool>& drawn, int first, int second) {
+  const auto isPile = [&drawn](int index) { return index < std::ssize(drawn); };
+  QVariantList named;
+  if (isPile(first) && isPile(second)) {
+    const QRectF span = CardBox(items[first]) | CardBox(items[second]);
+    for (std::size_t pile = 0; pile < drawn.size(); ++pile) {
+      if (drawn[pile] && span.contains(CardBox(items[pile]))) named.append(CardBox(items[pile]));
+    }
+    return named;
+  }
+  for (const int item : {first, second}) {
+    if (isPile(item) && drawn[item]) named.append(CardBox(items[item]));
+  }
+  return named;
+}
+
 }  // namespace
 
 void RulesController::OnOpened() {
@@ -47,14 +67,16 @@ void RulesController::OnOpened() {
 void RulesController::CreateThumbnail(const Board& board, const std::vector<Card>& dealt) {
   gameBoard = {};
   std::vector<Point> items;
+  // The piles that the diagram draws something for.
+  std::vector<bool> drawn;
   for (const Pile& pile : board.Stacks()) {
     items.push_back(pile.position + pile.GetSpread().BaseOffset());
     if (pile.baseNum != Slot::BLANK) {
       gameBoard.images.push_back({CardImageController::Of(DiagramSlot(pile.baseNum)), items.back()});
     }
-    if (const Card card = dealt[items.size() - 1]) {
-      gameBoard.images.push_back({CardImageController::Of(card), items.back()});
-    }
+    const Card card = dealt[items.size() - 1];
+    if (card) gameBoard.images.push_back({CardImageController::Of(card), items.back()});
+    drawn.push_back(pile.baseNum != Slot::BLANK || card);
   }
   const std::ptrdiff_t pileCount = std::ssize(items);
   for (const ScoreItem& item : board.scoreItems) items.push_back(item.centre - SCORE_BOX);
@@ -74,7 +96,10 @@ void RulesController::CreateThumbnail(const Board& board, const std::vector<Card
     // stacked in a column it stays where they meet, and on a score label, which the diagram does not draw, as it is.
     const double rise = std::abs(items[first].y - items[second].y);
     const double drop = isPile(first) && isPile(second) ? std::max(0.0, (Card::HEIGHT - rise) / 2) : 0.0;
-    labels.append(QVariantMap{{"text", ToQt(LangUtils::GetHelpString(key))}, {"centre", centre}, {"drop", drop}});
+    labels.append(QVariantMap{{"text", ToQt(LangUtils::GetHelpString(key))},
+                              {"centre", centre},
+                              {"drop", drop},
+                              {"named", NamedSlots(items, drawn, first, second)}});
   }
 }
 

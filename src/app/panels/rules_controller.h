@@ -17,7 +17,8 @@ class RulesController final : public Panel {
   Q_PROPERTY(QString header MEMBER header NOTIFY changed)
   Q_PROPERTY(baize::BoardPicture gameBoard MEMBER gameBoard NOTIFY changed)
   Q_PROPERTY(QSizeF gameSize READ GameSize NOTIFY changed)
-  // Each has a `text` and its `centre` in board units.
+  // Each has a `text`, its `centre` and how far it drops below it (`drop`), and the boxes of the slots that it names
+  // (`named`), in board units.
   Q_PROPERTY(QVariantList labels MEMBER labels NOTIFY changed)
   // Each has a `text`, and `isHeading`.
   Q_PROPERTY(QVariantList rulesContent MEMBER rulesContent NOTIFY changed)

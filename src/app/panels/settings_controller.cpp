@@ -114,8 +114,9 @@ void SettingsController::ChooseOrOffer(SelectableThumbs& thumbs, int num, std::s
   const int cost = thumbs.CostInGems(num);
   if (cost == 0) return Choose(thumbs, num);
 
+  // The settings under the question are uncovered as they were; opened again, they come back to where it was asked.
   const auto comeBack = [this] {
-    backFromOffer = true;
+    backFromOffer = !IsOpen();
     MainController::inst->OpenSettingsPanel();
   };
   MessageBoxController& box = MainController::inst->OpenMsgBoxPanel(

@@ -28,8 +28,11 @@ void StatsPopup::ShowStats() {
                                 : LangUtils::GetString("stats_period", GetAge(stats.began)));
   played = ToQt(LangUtils::GetString("stats_games_played", stats.starts));
   wins = ToQt(LangUtils::GetString("stats_game_wins", stats.finishes));
-  winRate = GetWinRate(stats.starts, stats.finishes);
-  bestTime = ToQt(GameStatistics::FormatTime(stats.fastest, /*allowZero=*/false));
+  winRate = stats.starts > 0 ? GetWinRate(stats.starts, stats.finishes) : QString();
+  bestTime = stats.fastest > 0 ? ToQt(GameStatistics::FormatTime(stats.fastest, /*allowZero=*/false)) : QString();
+  Stats reset = stats;
+  reset.ResetStats();
+  canReset = reset != stats;
   confirm = false;
   emit changed();
 }

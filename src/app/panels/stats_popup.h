@@ -13,8 +13,11 @@ class StatsPopup final : public Panel {
   Q_PROPERTY(QString began MEMBER began NOTIFY changed)
   Q_PROPERTY(QString played MEMBER played NOTIFY changed)
   Q_PROPERTY(QString wins MEMBER wins NOTIFY changed)
+  // Empty before the first game, and the best time before the first win: there is nothing to show.
   Q_PROPERTY(QString winRate MEMBER winRate NOTIFY changed)
   Q_PROPERTY(QString bestTime MEMBER bestTime NOTIFY changed)
+  // Whether a reset would change anything.
+  Q_PROPERTY(bool canReset MEMBER canReset NOTIFY changed)
   // The confirmation is shown in place of the statistics.
   Q_PROPERTY(bool confirm MEMBER confirm NOTIFY changed)
   Q_PROPERTY(QString confirmDesc MEMBER confirmDesc NOTIFY changed)
@@ -50,6 +53,7 @@ class StatsPopup final : public Panel {
   QString wins;
   QString winRate;
   QString bestTime;
+  bool canReset = false;
   bool confirm = false;
   QString confirmDesc;
   Word word = Word::NONE;

@@ -9,18 +9,20 @@ T.Switch {
     readonly property color filledColor: "#24a58e"
     readonly property color unfilledColor: "#80ffffff"
     readonly property int speed: 100
+    // Grows the text, the switch and the row together.
+    property real zoom: 1
 
     implicitWidth: implicitContentWidth + rightPadding
-    implicitHeight: Math.max(48, implicitContentHeight + 12)
-    rightPadding: indicator.width + Theme.gap
+    implicitHeight: Math.max(Math.round(48 * zoom), implicitContentHeight + Math.round(12 * zoom))
+    rightPadding: indicator.width + Math.round(Theme.gap * zoom)
     focusPolicy: Qt.TabFocus
 
-    contentItem: Label { text: control.text }
+    contentItem: Label { text: control.text; font.pixelSize: Math.round(Theme.bodySize * control.zoom) }
 
     indicator: Rectangle {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-        width: 48
-        height: 28
+        width: Math.round(48 * control.zoom)
+        height: Math.round(28 * control.zoom)
         radius: height / 2
         color: control.checked ? control.filledColor : control.unfilledColor
         border { color: Theme.text; width: control.visualFocus ? 2 : 0 }
@@ -28,7 +30,7 @@ T.Switch {
 
         Rectangle {
             x: control.checked ? parent.width - width - y : y
-            y: 3
+            y: Math.round(3 * control.zoom)
             width: parent.height - 2 * y
             height: width
             radius: width / 2

@@ -7,6 +7,7 @@ T.Button {
     id: control
 
     property alias iconName: icon.icon
+    property alias iconSize: icon.size
 
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch

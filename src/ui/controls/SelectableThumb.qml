@@ -16,7 +16,9 @@ T.AbstractButton {
     readonly property color selectedColor: Theme.accent
     readonly property color deselectedColor: "#80ffffff"
     readonly property int speed: 100
-    readonly property int imagePadding: 6
+    // Grows the frame, the caption and the cost together.
+    property real zoom: 1
+    readonly property int imagePadding: Math.round(6 * zoom)
 
     implicitHeight: highlight.height + label.height + 4
     hoverEnabled: true
@@ -27,7 +29,7 @@ T.AbstractButton {
         id: highlight
         width: thumb.width
         height: Math.round((width - 2 * thumb.imagePadding) / thumb.aspect) + 2 * thumb.imagePadding
-        radius: Theme.radius
+        radius: Math.round(Theme.radius * thumb.zoom)
         color: thumb.down || thumb.visualFocus ? Theme.pressed
             : thumb.hovered && thumb.enabled ? Theme.hovered : Theme.sunken
         border { color: thumb.checked ? thumb.selectedColor : thumb.deselectedColor; width: thumb.checked ? 3 : 1 }
@@ -51,8 +53,8 @@ T.AbstractButton {
         Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -3 }
             visible: thumb.costInGems > 0
-            width: cost.width + 12
-            height: 22
+            width: cost.width + Math.round(12 * thumb.zoom)
+            height: Math.round(22 * thumb.zoom)
             radius: height / 2
             color: Qt.darker(Theme.deep, 1.4)
 
@@ -61,7 +63,7 @@ T.AbstractButton {
                 objectName: "cost"
                 anchors.centerIn: parent
                 text: thumb.costInGems
-                size: Theme.smallSize
+                size: Math.round(Theme.smallSize * thumb.zoom)
                 color: thumb.enabled ? Theme.accent : Theme.dimText
             }
         }
@@ -72,8 +74,8 @@ T.AbstractButton {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         text: thumb.text
         color: thumb.checked ? Theme.accent : Theme.dimText
-        font { pixelSize: Theme.smallSize; weight: thumb.checked ? Font.Bold : Font.Medium }
-        height: 20
+        font { pixelSize: Math.round(Theme.smallSize * thumb.zoom); weight: thumb.checked ? Font.Bold : Font.Medium }
+        height: Math.round(20 * thumb.zoom)
         horizontalAlignment: Text.AlignHCenter
     }
 }

@@ -8,6 +8,7 @@ Item {
     default property alias cells: grid.data
     required property int leastWidth
     property int maxColumns: 8
+    property alias spacing: grid.spacing
     readonly property int cellWidth: Math.max(leastWidth, (width + grid.spacing) / grid.columns - grid.spacing)
 
     Layout.fillWidth: true

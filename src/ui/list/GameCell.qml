@@ -18,6 +18,8 @@ T.Button {
     objectName: entry.key
     text: entry.name
     hoverEnabled: page.hoverFollows
+    // The gap between the plates belongs to no cell: it neither lights a rim nor opens a game.
+    containmentMask: plate
     focusPolicy: Qt.TabFocus
     onClicked: page.games.ClickGame(entry.key)
 

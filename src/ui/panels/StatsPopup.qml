@@ -17,8 +17,11 @@ Sheet {
         Layout.minimumWidth: implicitWidth
     }
 
+    // A figure that there is nothing to show for yet, before the first game or the first win, shows a dash.
     component Figure: Rectangle {
-        property alias text: value.text
+        id: figure
+
+        property string text
         property alias caption: caption.text
 
         Layout.fillWidth: true
@@ -37,7 +40,9 @@ Sheet {
 
             Line {
                 id: value
-                color: Theme.accent
+                objectName: "value"
+                text: figure.text || "\u2013"
+                color: figure.text ? Theme.accent : Theme.faintText
                 font { pixelSize: 28; weight: Font.Bold }
                 fontSizeMode: Text.HorizontalFit
                 wrapMode: Text.NoWrap
@@ -72,7 +77,12 @@ Sheet {
         Line { objectName: "began"; text: sheet.popup.began; color: Theme.dimText }
 
         Choices {
-            Choice { text: Texts.get("stats_reset"); onClicked: sheet.popup.ShowResetConfirm() }
+            Choice {
+                objectName: "reset"
+                enabled: sheet.popup.canReset
+                text: Texts.get("stats_reset")
+                onClicked: sheet.popup.ShowResetConfirm()
+            }
             Choice { primary: true; text: Texts.get("back"); onClicked: sheet.popup.Close() }
         }
     }

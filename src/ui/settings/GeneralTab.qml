@@ -7,14 +7,17 @@ ColumnLayout {
     id: tab
 
     readonly property QtObject settings: App.settingsPanel
+    property real zoom: 1
 
-    spacing: 8
+    spacing: Math.round(8 * zoom)
 
     SettingsGroup {
-        Layout.topMargin: 4
+        Layout.topMargin: Math.round(4 * tab.zoom)
         padding: 4
+        zoom: tab.zoom
 
         SettingsRow {
+            zoom: tab.zoom
             objectName: "language"
             iconName: "language"
             text: Texts.get("language")
@@ -22,34 +25,39 @@ ColumnLayout {
             onClicked: App.OpenLangPanel()
         }
         SettingsRow {
+            zoom: tab.zoom
             visible: tab.settings.socialSignIn
             iconName: "sign_in"
             text: Texts.get("sign_in")
             onClicked: App.OpenSocialPanel()
         }
         SettingsRow {
+            zoom: tab.zoom
             visible: tab.settings.achievements
             iconName: "achievements"
             text: Texts.get("achievements")
             onClicked: tab.settings.ShowAchievements()
         }
-        SettingsRow { iconName: "privacy"; text: Texts.get("privacy"); onClicked: tab.settings.ShowPolicyDetail() }
+        SettingsRow { zoom: tab.zoom; iconName: "privacy"; text: Texts.get("privacy"); onClicked: tab.settings.ShowPolicyDetail() }
         SettingsRow {
+            zoom: tab.zoom
             iconName: "clear_cache"
             text: Texts.get("clear_cache")
             onClicked: tab.settings.ShowClearCacheOption()
         }
     }
 
-    Heading { Layout.topMargin: Theme.gap; text: Texts.get("settings_sound") }
+    SettingsHeading { zoom: tab.zoom; first: false; text: Texts.get("settings_sound") }
     SettingsGroup {
-        OptionToggle { objectName: "soundEffects"; text: Texts.get("option_sound_effects") }
+        zoom: tab.zoom
+        OptionToggle { zoom: tab.zoom; objectName: "soundEffects"; text: Texts.get("option_sound_effects") }
         Label {
             objectName: "soundVolText"
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: Math.round(8 * tab.zoom)
             text: `${Texts.get("sound_volume")} ${tab.settings.soundVolume}`
+            font.pixelSize: Math.round(Theme.bodySize * tab.zoom)
         }
-        VolumeSlider { objectName: "soundVolume"; Layout.fillWidth: true }
+        VolumeSlider { zoom: tab.zoom; objectName: "soundVolume"; Layout.fillWidth: true }
     }
 }

@@ -3,21 +3,27 @@ import QtQuick.Layouts
 import Baize
 
 ColumnLayout {
-    spacing: 8
+    id: tab
 
-    Heading { text: Texts.get("settings_moves") }
+    property real zoom: 1
+
+    spacing: Math.round(8 * zoom)
+
+    SettingsHeading { zoom: tab.zoom; text: Texts.get("settings_moves") }
     SettingsGroup {
-        OptionToggle { objectName: "stockRight"; text: Texts.get("option_stock_right") }
-        OptionToggle { objectName: "markDone"; text: Texts.get("option_mark_done") }
-        OptionToggle { objectName: "showDrop"; text: Texts.get("option_show_drop") }
-        OptionToggle { objectName: "tapMove"; text: Texts.get("option_tap_move") }
-        OptionToggle { objectName: "autoFlip"; text: Texts.get("option_auto_flip") }
+        zoom: tab.zoom
+        OptionToggle { zoom: tab.zoom; objectName: "stockRight"; text: Texts.get("option_stock_right") }
+        OptionToggle { zoom: tab.zoom; objectName: "markDone"; text: Texts.get("option_mark_done") }
+        OptionToggle { zoom: tab.zoom; objectName: "showDrop"; text: Texts.get("option_show_drop") }
+        OptionToggle { zoom: tab.zoom; objectName: "tapMove"; text: Texts.get("option_tap_move") }
+        OptionToggle { zoom: tab.zoom; objectName: "autoFlip"; text: Texts.get("option_auto_flip") }
     }
 
-    Heading { Layout.topMargin: Theme.gap; text: Texts.get("settings_time") }
+    SettingsHeading { zoom: tab.zoom; first: false; text: Texts.get("settings_time") }
     SettingsGroup {
-        OptionToggle { objectName: "showTime"; text: Texts.get("option_show_time") }
-        OptionToggle { objectName: "liveTime"; text: Texts.get("option_live_time") }
-        OptionToggle { objectName: "showStats"; text: Texts.get("option_show_stats") }
+        zoom: tab.zoom
+        OptionToggle { zoom: tab.zoom; objectName: "showTime"; text: Texts.get("option_show_time") }
+        OptionToggle { zoom: tab.zoom; objectName: "liveTime"; text: Texts.get("option_live_time") }
+        OptionToggle { zoom: tab.zoom; objectName: "showStats"; text: Texts.get("option_show_stats") }
     }
 }

@@ -1,5 +1,7 @@
 // The settings fill the window. A wide one has the tabs, the options and the preview side by side; a tall one has the
-// preview on top.
+// preview on top. They grow with the window as a board does: as laid out for 1280x800 (800x1280 upright), and at a
+// larger window larger by as much as the window, up to twice; the column of options is centred, and no wider than 680
+// of those pixels.
 import QtQuick
 import QtQuick.Layouts
 import Baize
@@ -9,8 +11,8 @@ Rectangle {
 
     readonly property QtObject settings: App.settingsPanel
     readonly property bool wide: width > height
-    // A large window widens the column of options, up to half as wide again.
-    readonly property real roomy: Math.max(1, Math.min(1.5, width / 1280, height / 800))
+    readonly property real zoom: Math.max(1, Math.min(2, wide ? Math.min(width / 1280, height / 800)
+                                                             : Math.min(width / 800, height / 1280)))
     readonly property var tabs: [
         { name: "tab_play", icon: "options", source: "PlayTab.qml" },
         { name: "tab_tables", icon: "table", source: "TablesTab.qml" },
@@ -25,6 +27,7 @@ Rectangle {
 
     SettingsPreview {
         id: preview
+        zoom: panel.zoom
         x: panel.wide ? Math.round(panel.width * 0.6) : 0
         width: panel.width - x
         height: panel.wide ? panel.height : Math.round(panel.height * 0.4)
@@ -34,8 +37,9 @@ Rectangle {
         id: navArea
         y: panel.wide ? 0 : preview.height
         width: panel.wide ? Math.round(panel.width * 0.15) : panel.width
-        height: panel.wide ? panel.height : 40
+        height: panel.wide ? panel.height : Math.round(40 * panel.zoom)
         vertical: panel.wide
+        zoom: panel.zoom
         tabs: panel.tabs
     }
 
@@ -53,19 +57,21 @@ Rectangle {
             // The place to come back to is reached as soon as the content is high enough, and then forgotten.
             property real scrollTo: 0
 
-            x: Math.max(16, Math.round((parent.width - 680 * panel.roomy) / 2), Math.round(parent.width * 0.045))
+            x: Math.max(16, Math.round((parent.width - 680 * panel.zoom) / 2), Math.round(parent.width * 0.045))
             width: parent.width - 2 * x
             height: parent.height
 
             Component.onCompleted: scrollTo = panel.settings.scrollTo
 
             Loader {
+                id: tab
                 Layout.fillWidth: true
-                Layout.topMargin: panel.wide ? Theme.margin : Theme.gap
-                Layout.bottomMargin: Theme.margin
+                Layout.topMargin: Math.round((panel.wide ? Theme.margin : Theme.gap) * panel.zoom)
+                Layout.bottomMargin: Math.round(Theme.margin * panel.zoom)
                 source: panel.tabs[panel.settings.selectedTab].source
                 onSourceChanged: options.view.contentY = 0
             }
+            Binding { target: tab.item; property: "zoom"; value: panel.zoom; when: tab.item !== null }
         }
 
         Connections {

@@ -10,27 +10,28 @@ T.Button {
     property alias iconName: icon.icon
     // Shown before the arrow, as the present choice.
     property alias image: image.name
+    property real zoom: 1
 
     Layout.fillWidth: true
-    implicitHeight: Math.max(52, implicitContentHeight + 12)
-    horizontalPadding: 12
+    implicitHeight: Math.max(Math.round(52 * zoom), implicitContentHeight + Math.round(12 * zoom))
+    horizontalPadding: Math.round(12 * zoom)
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
-    background: ButtonFace { button: row; radius: Theme.radius - 4 }
+    background: ButtonFace { button: row; radius: Math.round((Theme.radius - 4) * row.zoom) }
 
     contentItem: RowLayout {
-        spacing: Theme.gap
+        spacing: Math.round(Theme.gap * row.zoom)
 
-        Icon { id: icon }
-        Label { Layout.fillWidth: true; text: row.text }
+        Icon { id: icon; size: Math.round(24 * row.zoom) }
+        Label { Layout.fillWidth: true; text: row.text; font.pixelSize: Math.round(Theme.bodySize * row.zoom) }
         Picture {
             id: image
             objectName: "image"
             visible: name !== ""
-            implicitWidth: 36
-            implicitHeight: 24
-            radius: 4
+            implicitWidth: Math.round(36 * row.zoom)
+            implicitHeight: Math.round(24 * row.zoom)
+            radius: Math.round(4 * row.zoom)
         }
-        Icon { icon: "chevron_right"; size: 18; opacity: 0.6 }
+        Icon { icon: "chevron_right"; size: Math.round(18 * row.zoom); opacity: 0.6 }
     }
 }

@@ -9,17 +9,18 @@ Rectangle {
     // Each has the key of its `name`, and an `icon`.
     required property var tabs
     required property bool vertical
+    property real zoom: 1
 
     color: Theme.deep
 
     Label {
         id: title
-        x: 8
+        x: Math.round(8 * bar.zoom)
         width: bar.width - 2 * x
-        height: Math.min(72, bar.height / 7)
+        height: Math.min(Math.round(72 * bar.zoom), bar.height / 7)
         visible: bar.vertical
         text: Texts.get("settings")
-        font { pixelSize: Theme.titleSize; weight: Font.Bold }
+        font { pixelSize: Math.round(Theme.titleSize * bar.zoom); weight: Font.Bold }
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8
         wrapMode: Text.NoWrap
@@ -39,7 +40,8 @@ Rectangle {
             objectName: modelData.name
             width: bar.vertical ? bar.width : Math.ceil(bar.width / bar.tabs.length)
             // Across, it reaches a little above the bar to make room for a finger.
-            height: bar.vertical ? Math.min(92, (bar.height - title.height) / bar.tabs.length) : Theme.touch
+            height: bar.vertical ? Math.min(Math.round(92 * bar.zoom), (bar.height - title.height) / bar.tabs.length)
+                : Math.round(Theme.touch * bar.zoom)
             x: bar.vertical ? 0 : index * width
             y: bar.vertical ? title.height + index * height : bar.height - height
             checked: index === App.settingsPanel.selectedTab
@@ -58,22 +60,22 @@ Rectangle {
 
             Icon {
                 id: icon
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: caption.top; bottomMargin: 4 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: caption.top; bottomMargin: Math.round(4 * bar.zoom) }
                 visible: bar.vertical
                 icon: visible ? tab.modelData.icon : ""
-                size: 26
+                size: Math.round(26 * bar.zoom)
                 tint: tab.ink
             }
 
             Label {
                 id: caption
-                x: 6
+                x: Math.round(6 * bar.zoom)
                 y: Math.round((tab.height - height + (bar.vertical ? icon.height : 0)) / 2)
                 width: tab.width - 2 * x
-                height: 22
+                height: Math.round(22 * bar.zoom)
                 text: tab.text
                 color: tab.ink
-                font { pixelSize: 15; weight: Font.DemiBold }
+                font { pixelSize: Math.round(15 * bar.zoom); weight: Font.DemiBold }
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
                 wrapMode: Text.NoWrap
@@ -84,8 +86,8 @@ Rectangle {
                 anchors { horizontalCenter: parent.horizontalCenter; top: caption.bottom; topMargin: 1 }
                 visible: tab.checked
                 width: Math.round(caption.contentWidth)
-                height: 2
-                radius: 1
+                height: Math.round(2 * bar.zoom)
+                radius: height / 2
                 color: Theme.accent
             }
         }

@@ -5,11 +5,14 @@ import Baize
 ThumbGrid {
     id: grid
 
+    spacing: Math.round(10 * zoom)
+
     required property QtObject thumbs
     // The name of a tile's picture, with %1 for its number.
     required property string images
     property real aspect: 1
     property bool onPaper: false
+    property real zoom: 1
 
     signal selected(int num)
 
@@ -26,6 +29,7 @@ ThumbGrid {
             asynchronous: true
             aspect: grid.aspect
             onPaper: grid.onPaper
+            zoom: grid.zoom
             checked: index === grid.thumbs.chosen
             costInGems: grid.thumbs.costs[index]
             enabled: grid.thumbs.interactable[index]

@@ -6,7 +6,9 @@ import Baize
 T.Slider {
     id: slider
 
-    implicitHeight: Theme.touch
+    property real zoom: 1
+
+    implicitHeight: Math.round(Theme.touch * zoom)
     to: App.settingsPanel.maxVolume
     value: App.settingsPanel.soundVolume
     stepSize: 1
@@ -16,7 +18,7 @@ T.Slider {
 
     background: Rectangle {
         y: (slider.height - height) / 2
-        height: 6
+        height: Math.round(6 * slider.zoom)
         radius: height / 2
         color: Theme.faintText
 
@@ -31,9 +33,9 @@ T.Slider {
     handle: Rectangle {
         x: Math.round(slider.visualPosition * (slider.width - width))
         y: (slider.height - height) / 2
-        width: 24
+        width: Math.round(24 * slider.zoom)
         height: width
         radius: width / 2
-        border { color: Theme.accent; width: slider.pressed || slider.visualFocus ? 3 : 0 }
+        border { color: Theme.accent; width: slider.pressed || slider.visualFocus ? Math.round(3 * slider.zoom) : 0 }
     }
 }
