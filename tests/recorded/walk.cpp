@@ -1,0 +1,160 @@
+#include "recorded/walk.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <random>
+
+#include "engine/game_state.h"
+#include "replay/legal_moves.h"
+#include "replay/replay.h"
+
+namespace baize {
+namespace {
+
+constexpr int STEPS = 240;
+constexpr int MOVES_EVERY = 10;
+// Far enough from every pile that a drag is never taken for a tap.
+constexpr Point OFF_THE_BOARD{-100, -100};
+
+// FNV-1a: the same number for a key on every machine.
+uint64_t KeyHash(std::string_view key) {
+  uint64_t hash = 14695981039346656037ULL;
+  for (const char letter : key) {
+    hash ^= static_cast<unsigned char>(letter);
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
+std::string Number(float value) {
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  return {text.data(), end};
+}
+
+std::string At(Point point) { return Number(point.x) + ' ' + Number(point.y); }
+
+// Runs each line and keeps it with its answer.
+class Transcript {
+ public:
+  void Run(const std::string& line) {
+    text += line;
+    text += '\n';
+    if (const auto answer = replay.Run(line)) {
+      text += *answer;
+      text += '\n';
+    }
+  }
+
+  CardGame& Game() const { return *replay.CurrentGame(); }
+
+  std::string text;
+
+ private:
+  Replay replay;
+};
+
+class Walk {
+ public:
+  explicit Walk(const std::string& game)
+      : game(game), hash(KeyHash(game)), random(static_cast<uint32_t>(hash % (std::minstd_rand::modulus - 1) + 1)) {}
+
+  std::string Take() {
+    // Both sides of the board and both shapes of the screen, game by game.
+    transcript.Run("option landscape " + std::to_string(hash >> 40 & 1));
+    transcript.Run("option stockRight " + std::to_string(hash >> 41 & 1));
+    Deal();
+    for (int step = 1; step <= STEPS; ++step) {
+      if (!Complete()) Step();
+      if (GameState::finished) {
+        transcript.Run("show");
+        Deal();
+      } else if (step % MOVES_EVERY == 0) {
+        transcript.Run("moves");
+      }
+    }
+    transcript.Run("moves");
+    transcript.Run("show");
+    return std::move(transcript.text);
+  }
+
+ private:
+  int Draw(size_t count) { return static_cast<int>(random() % count); }
+
+  void Deal() {
+    transcript.Run("deal " + std::to_string(hash % 1'000'000 + deals++) + ' ' + game);
+  }
+
+  void Tap(std::optional<Point> point) {
+    if (!point) return;
+    transcript.Run("down " + At(*point));
+    transcript.Run("up");
+  }
+
+  void Drag(const Pile& source, int card, const Pile& target) {
+    const CardGame& table = transcript.Game();
+    const std::optional<Point> from = FindTouchPoint(table, source, card);
+    const std::optional<Point> to = FindTouchPoint(table, target);
+    if (!from || !to) return;
+    transcript.Run("down " + At(*from));
+    transcript.Run("move " + At(OFF_THE_BOARD));
+    transcript.Run("move " + At(*to));
+    transcript.Run("up");
+  }
+
+  void Step() {
+    CardGame& table = transcript.Game();
+    const int piles = table.Stacks().Count();
+    const Pile& pile = table.Stack(Draw(piles));
+    const int kind = Draw(40);
+    if (kind < 22) {
+      const std::vector<LegalMove> moves = FindLegalMoves(table);
+      if (moves.empty()) return Tap(FindTouchPoint(table, pile));
+      const LegalMove move = moves[Draw(moves.size())];
+      return Drag(table.Stack(move.source), move.card, table.Stack(move.target));
+    }
+    if (kind < 29) return Tap(FindTouchPoint(table, pile));
+    if (kind < 31) return Tap(FindTouchPoint(table, pile, pile.IsEmpty() ? 0 : Draw(pile.GetSize())));
+    if (kind < 33) return Drag(pile, pile.IsEmpty() ? 0 : Draw(pile.GetSize()), table.Stack(Draw(piles)));
+    if (kind < 36) return transcript.Run("undo");
+    if (kind < 38) return transcript.Run("redo");
+    if (kind == 38) return transcript.Run(Draw(2) == 0 ? "wait 1000" : "resume");
+    // A restart comes seldom, so that a walk reaches far into its game.
+    if (Draw(3) == 0) transcript.Run("restart");
+  }
+
+  // Plays a decided game out, now and then.
+  bool Complete() {
+    if (Draw(3) != 0 || !transcript.Game().CanAutoComplete()) return false;
+    transcript.Run("complete");
+    transcript.Run("wait 60000");
+    return true;
+  }
+
+  const std::string game;
+  const uint64_t hash;
+  std::minstd_rand random;
+  uint64_t deals = 0;
+  Transcript transcript;
+};
+
+}  // namespace
+
+std::string WalkTranscript(const std::string& game) { return Walk(game).Take(); }
+
+std::string WalkFileName(const std::string& game) {
+  std::string name;
+  for (const char letter : game) {
+    if (std::isalnum(static_cast<unsigned char>(letter)) != 0) {
+      name += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    } else if (!name.empty() && name.back() != '_') {
+      name += '_';
+    }
+  }
+  if (name.ends_with('_')) name.pop_back();
+  return name + ".txt";
+}
+
+}  // namespace baize
