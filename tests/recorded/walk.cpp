@@ -83,9 +83,7 @@ class Walk {
  private:
   int Draw(size_t count) { return static_cast<int>(random() % count); }
 
-  void Deal() {
-    transcript.Run("deal " + std::to_string(hash % 1'000'000 + deals++) + ' ' + game);
-  }
+  void Deal() { transcript.Run("deal " + std::to_string(hash % 1'000'000 + deals++) + ' ' + game); }
 
   void Tap(std::optional<Point> point) {
     if (!point) return;
