@@ -1,4 +1,4 @@
-// What the program did when it was last recorded, kept under tests/recorded/ and compared with what it does now.
+// What the program did when it was last recorded, kept under tests/recordings/ and compared with what it does now.
 // With BAIZE_RECORD=1 in the environment the tests write what they find instead (scripts/record does so).
 #pragma once
 
@@ -7,7 +7,7 @@
 
 namespace baize {
 
-inline const std::filesystem::path RECORDED = std::filesystem::path(BAIZE_SOURCE_DIR) / "tests/recorded";
+inline const std::filesystem::path RECORDED = std::filesystem::path(BAIZE_SOURCE_DIR) / "tests/recordings";
 
 bool Recording();
 

@@ -270,7 +270,7 @@ Preferences::Values WriteBack(GameController& screen, const std::vector<std::str
   return written.committed;
 }
 
-TEST(Recorded, AStoreOfThisBuildReadsWithEveryValueKeptAndIsWrittenInTheSameForm) {
+TEST(RecordedStore, AStoreOfThisBuildReadsWithEveryValueKeptAndIsWrittenInTheSameForm) {
   if (RecordingStore()) {
     const TemporaryFolder folder;
     WriteStore(folder.path / "preferences.db");
@@ -285,6 +285,9 @@ TEST(Recorded, AStoreOfThisBuildReadsWithEveryValueKeptAndIsWrittenInTheSameForm
 
   const TemporaryFolder folder;
   std::filesystem::copy_file(FIXTURE, folder.path / "preferences.db");
+  // As the program made it, which a checkout does not keep.
+  std::filesystem::permissions(folder.path / "preferences.db",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   Session session(folder.path / "preferences.db");
   const std::string read = WhatIsRead(session);
   if (RecordingStore()) std::ofstream(STORE / "read.txt") << read;
