@@ -102,21 +102,48 @@ class Walk {
     transcript.Run("up");
   }
 
+  // Mostly a move that gets on: to a foundation, or one that empties a pile or uncovers a face-down card, so that a
+  // walk reaches empty piles, won foundations and the end of the stock; else any listed move.
+  std::optional<LegalMove> ChooseMove(CardGame& table) {
+    const std::vector<LegalMove> moves = FindLegalMoves(table);
+    std::vector<LegalMove> onwards;
+    for (const LegalMove move : moves) {
+      const Pile& source = table.Stack(move.source);
+      if (table.Stack(move.target).rules->autoDrop || move.card == 0 || source.Cards()[move.card - 1].down) {
+        onwards.push_back(move);
+      }
+    }
+    if (!onwards.empty() && Draw(3) != 0) return onwards[Draw(onwards.size())];
+    if (moves.empty()) return std::nullopt;
+    return moves[Draw(moves.size())];
+  }
+
+  // A pile that deals when it is tapped, such as the stock; else any pile.
+  const Pile& ChooseDealer(const CardGame& table) {
+    std::vector<const Pile*> dealers;
+    for (const Pile& pile : table.Stacks()) {
+      if (pile.rules->click >= Click::DEAL1_ONLY && pile.rules->click <= Click::DEAL3) dealers.push_back(&pile);
+    }
+    if (dealers.empty()) return table.Stack(Draw(table.Stacks().Count()));
+    return *dealers[Draw(dealers.size())];
+  }
+
   void Step() {
     CardGame& table = transcript.Game();
     const int piles = table.Stacks().Count();
     const Pile& pile = table.Stack(Draw(piles));
     const int kind = Draw(40);
-    if (kind < 22) {
-      const std::vector<LegalMove> moves = FindLegalMoves(table);
-      if (moves.empty()) return Tap(FindTouchPoint(table, pile));
-      const LegalMove move = moves[Draw(moves.size())];
-      return Drag(table.Stack(move.source), move.card, table.Stack(move.target));
+    if (kind < 24) {
+      if (const std::optional<LegalMove> move = ChooseMove(table)) {
+        return Drag(table.Stack(move->source), move->card, table.Stack(move->target));
+      }
+      return Tap(FindTouchPoint(table, ChooseDealer(table)));
     }
-    if (kind < 29) return Tap(FindTouchPoint(table, pile));
-    if (kind < 31) return Tap(FindTouchPoint(table, pile, pile.IsEmpty() ? 0 : Draw(pile.GetSize())));
-    if (kind < 33) return Drag(pile, pile.IsEmpty() ? 0 : Draw(pile.GetSize()), table.Stack(Draw(piles)));
-    if (kind < 36) return transcript.Run("undo");
+    if (kind < 29) return Tap(FindTouchPoint(table, ChooseDealer(table)));
+    if (kind < 32) return Tap(FindTouchPoint(table, pile));
+    if (kind < 33) return Tap(FindTouchPoint(table, pile, pile.IsEmpty() ? 0 : Draw(pile.GetSize())));
+    if (kind < 35) return Drag(pile, pile.IsEmpty() ? 0 : Draw(pile.GetSize()), table.Stack(Draw(piles)));
+    if (kind < 37) return transcript.Run("undo");
     if (kind < 38) return transcript.Run("redo");
     if (kind == 38) return transcript.Run(Draw(2) == 0 ? "wait 1000" : "resume");
     // A restart comes seldom, so that a walk reaches far into its game.
