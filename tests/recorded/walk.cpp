@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -14,8 +15,10 @@ namespace baize {
 namespace {
 
 constexpr int STEPS = 240;
-constexpr int MOVES_EVERY = 10;
-// Far enough from every pile that a drag is never taken for a tap.
+constexpr int MOVES_EVERY = 20;
+constexpr int PROBE_EVERY = 12;
+// A press that moves no further than this either way is a tap. A drag so short goes off the board first.
+constexpr float NEAR = 17;
 constexpr Point OFF_THE_BOARD{-100, -100};
 
 // FNV-1a: the same number for a key on every machine.
@@ -73,6 +76,8 @@ class Walk {
         Deal();
       } else if (step % MOVES_EVERY == 0) {
         transcript.Run("moves");
+      } else if (step % PROBE_EVERY == 0) {
+        ProbeEmptyPile();
       }
     }
     transcript.Run("moves");
@@ -97,7 +102,9 @@ class Walk {
     const std::optional<Point> to = FindTouchPoint(table, target);
     if (!from || !to) return;
     transcript.Run("down " + At(*from));
-    transcript.Run("move " + At(OFF_THE_BOARD));
+    // So near, it would be a tap.
+    if (std::abs(to->x - from->x) <= NEAR && std::abs(to->y - from->y) <= NEAR)
+      transcript.Run("move " + At(OFF_THE_BOARD));
     transcript.Run("move " + At(*to));
     transcript.Run("up");
   }
@@ -126,6 +133,14 @@ class Walk {
     }
     if (dealers.empty()) return table.Stack(Draw(table.Stacks().Count()));
     return *dealers[Draw(dealers.size())];
+  }
+
+  // What may go to an empty pile, which a walk seldom reaches: one pile is emptied, the moves are listed, and the game
+  // is rebuilt from its saved position.
+  void ProbeEmptyPile() {
+    transcript.Run("set " + std::to_string(Draw(transcript.Game().Stacks().Count())) + " c=");
+    transcript.Run("moves");
+    transcript.Run("resume");
   }
 
   void Step() {
