@@ -143,6 +143,29 @@ class Walk {
     transcript.Run("resume");
   }
 
+  // Two cards for the matcher, mostly two that it pairs (or one that goes alone, twice), among the uncovered top cards
+  // of the piles that a tap offers to it; else any two piles.
+  std::pair<const Pile*, const Pile*> ChoosePair(CardGame& table) {
+    std::vector<Pile*> open;
+    for (Pile& pile : table.Stacks()) {
+      if (pile.rules->click == Click::MATCH && !pile.IsEmpty() && !table.StackCovered(pile)) open.push_back(&pile);
+    }
+    std::vector<std::pair<const Pile*, const Pile*>> pairs;
+    for (Pile* first : open) {
+      if (first->rules->matcher->MatchPair(table, *first, nullptr)) pairs.emplace_back(first, first);
+      for (Pile* second : open) {
+        if (second != first && first->rules->matcher->MatchPair(table, *first, second))
+          pairs.emplace_back(first, second);
+      }
+    }
+    if (!pairs.empty() && Draw(3) != 0) return pairs[Draw(pairs.size())];
+    if (open.size() < 2) {
+      const int piles = table.Stacks().Count();
+      return {&table.Stack(Draw(piles)), &table.Stack(Draw(piles))};
+    }
+    return {open[Draw(open.size())], open[Draw(open.size())]};
+  }
+
   void Step() {
     CardGame& table = transcript.Game();
     const int piles = table.Stacks().Count();
@@ -154,7 +177,12 @@ class Walk {
       }
       return Tap(FindTouchPoint(table, ChooseDealer(table)));
     }
-    if (kind < 29) return Tap(FindTouchPoint(table, ChooseDealer(table)));
+    if (kind < 27) return Tap(FindTouchPoint(table, ChooseDealer(table)));
+    if (kind < 30) {
+      const auto [first, second] = ChoosePair(table);
+      Tap(FindTouchPoint(table, *first));
+      return Tap(FindTouchPoint(table, *second));
+    }
     if (kind < 32) return Tap(FindTouchPoint(table, pile));
     if (kind < 33) return Tap(FindTouchPoint(table, pile, pile.IsEmpty() ? 0 : Draw(pile.GetSize())));
     if (kind < 35) return Drag(pile, pile.IsEmpty() ? 0 : Draw(pile.GetSize()), table.Stack(Draw(piles)));
