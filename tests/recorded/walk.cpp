@@ -166,6 +166,8 @@ class Walk {
     return {open[Draw(open.size())], open[Draw(open.size())]};
   }
 
+  // Of forty: 24 listed moves, 3 taps on the stock, 3 pairs, 3 taps on a pile or a card, 2 drags between any two piles,
+  // 2 undos, a redo, a wait or a resume, and a restart one time in three.
   void Step() {
     CardGame& table = transcript.Game();
     const int piles = table.Stacks().Count();
