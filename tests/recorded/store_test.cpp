@@ -83,10 +83,10 @@ Preferences::Values ReadRows(const std::filesystem::path& file) {
   return values;
 }
 
-// The program's stores as they stand after its start on a preferences file.
+// The program's stores as they stand after its start on these preferences.
 class Session {
  public:
-  explicit Session(const std::filesystem::path& file) : preferences(file) {
+  explicit Session(Preferences& preferences) : headless(preferences) {
     headless.device.assetFolder = BAIZE_SOURCE_DIR "/assets";
     // Not the chosen language, so that a lost choice shows.
     headless.device.language = "de_DE";
@@ -102,8 +102,7 @@ class Session {
     SoundManager::SetVolume(GameOptions::soundVolume);
   }
 
-  SqlitePreferences preferences;
-  Headless headless{preferences};
+  Headless headless;
   StatisticsHost host;
   GameController screen{host};
 };
@@ -126,7 +125,8 @@ void Play(GameController& screen, const std::string& move) {
 }
 
 void WriteStore(const std::filesystem::path& file) {
-  Session session(file);
+  SqlitePreferences preferences(file);
+  Session session(preferences);
   LangUtils::SetChosenLang("fr");
   std::ifstream won(WON_GAME);
   std::string game;
@@ -163,6 +163,7 @@ void WriteStore(const std::filesystem::path& file) {
   GameStatistics::unlockedCardBacks = {11};
   GameStatistics::Flush();
 
+  GameOptions::installTime = 1'650'000'000;
   GameOptions::groupTab = 2;
   GameOptions::cardBackNum = 8;
   GameOptions::tierNum = 3;
@@ -190,6 +191,15 @@ void WriteStore(const std::filesystem::path& file) {
   // Only ever read: an earlier build of the program and the cloud copy wrote it.
   Storage::SetString(CollectablesController::PP_COLLECTABLES, Packer::Pack("card0:gold=3;ruby=1\ncard51:bronze=7"));
   Storage::Save();
+}
+
+// The texts of every stored position of the game in play, which is left at the position it was at.
+std::vector<std::string> StoredPositions() {
+  const int current = GameState::currSeq;
+  std::vector<std::string> positions;
+  for (int seq = 0; seq <= GameState::maxSeq; ++seq) positions.push_back(GameState::LoadItems(seq).value_or(""));
+  GameState::LoadItems(current);
+  return positions;
 }
 
 // All that the stores read, and the board of the game in play as it is resumed.
@@ -236,21 +246,15 @@ std::string WhatIsRead(Session& session) {
   read << "game " << GameState::gameName << ", seed " << GameState::startSeed << ", position " << GameState::currSeq
        << " of " << GameState::maxSeq << ", started " << GameState::started << ", finished " << GameState::finished
        << ", reward " << GameState::reward << '\n';
+  const std::vector<std::string> positions = StoredPositions();
+  read << "positions stored: " << std::ranges::count_if(positions, [](const auto& text) { return !text.empty(); })
+       << '\n';
   session.screen.ResumeGame();
   const CardGame& game = *session.screen.Game();
   read << "resumed: time " << game.clock.GetGameTime() << ", score " << game.GetBasicScore() << ", piles";
   for (const Pile& pile : game.Stacks()) read << ' ' << pile.Pack();
   read << '\n';
   return read.str();
-}
-
-// The texts of every stored position of the game in play, which is left at the position it was at.
-std::vector<std::string> StoredPositions() {
-  const int current = GameState::currSeq;
-  std::vector<std::string> positions;
-  for (int seq = 0; seq <= GameState::maxSeq; ++seq) positions.push_back(GameState::LoadItems(seq).value_or(""));
-  GameState::LoadItems(current);
-  return positions;
 }
 
 // What each store writes of what it holds, on preferences of their own.
@@ -288,7 +292,8 @@ TEST(RecordedStore, AStoreOfThisBuildReadsWithEveryValueKeptAndIsWrittenInTheSam
   // As the program made it, which a checkout does not keep.
   std::filesystem::permissions(folder.path / "preferences.db",
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  Session session(folder.path / "preferences.db");
+  SqlitePreferences preferences(folder.path / "preferences.db");
+  Session session(preferences);
   const std::string read = WhatIsRead(session);
   if (RecordingStore()) std::ofstream(STORE / "read.txt") << read;
   EXPECT_EQ(read, ReadFile(STORE / "read.txt")) << "The stores no longer read the store as they did";
@@ -307,6 +312,24 @@ TEST(RecordedStore, AStoreOfThisBuildReadsWithEveryValueKeptAndIsWrittenInTheSam
   }
   for (const auto& [key, value] : written) {
     EXPECT_TRUE(stored.contains(key)) << key << " is written now, and the store has none: scripts/record --store";
+  }
+}
+
+// A value that reads the same when it is lost would not show that it was lost: every value of the store must be one
+// that a missing key does not give.
+TEST(RecordedStore, EveryValueOfTheStoreIsReadAndIsNotWhatALostOneGives) {
+  // What one pack that deals nothing to its foundations gives the score.
+  const std::set<std::string> defaults{"StartCards", "StartPlaced"};
+  const Preferences::Values stored = ReadRows(FIXTURE);
+  const std::string read = ReadFile(STORE / "read.txt");
+  for (const auto& [key, value] : stored) {
+    if (defaults.contains(key)) continue;
+    MemoryPreferences lacking;
+    lacking.committed = stored;
+    lacking.committed.erase(key);
+    Session session(lacking);
+    EXPECT_NE(WhatIsRead(session), read) << key << " reads the same without it: give it another value in WriteStore";
+    session.screen.StopGame();
   }
 }
 
