@@ -84,9 +84,9 @@ Preferences::Values ReadRows(const std::filesystem::path& file) {
 }
 
 // The program's stores as they stand after its start on these preferences.
-class Session {
+class ProgramStart {
  public:
-  explicit Session(Preferences& preferences) : headless(preferences) {
+  explicit ProgramStart(Preferences& preferences) : headless(preferences) {
     headless.device.assetFolder = BAIZE_SOURCE_DIR "/assets";
     // Not the chosen language, so that a lost choice shows.
     headless.device.language = "de_DE";
@@ -126,7 +126,7 @@ void Play(GameController& screen, const std::string& move) {
 
 void WriteStore(const std::filesystem::path& file) {
   SqlitePreferences preferences(file);
-  Session session(preferences);
+  ProgramStart start(preferences);
   LangUtils::SetChosenLang("fr");
   std::ifstream won(WON_GAME);
   std::string game;
@@ -134,20 +134,20 @@ void WriteStore(const std::filesystem::path& file) {
   won >> game >> seed;
   std::vector<std::string> moves{std::istream_iterator<std::string>(won), {}};
   // Won until the celebration's variant is not the first, which is also what a lost value gives.
-  session.screen.StartGame(game, DealKind::PLAY, seed);
+  start.screen.StartGame(game, DealKind::PLAY, seed);
   for (int attempt = 0; attempt == 0 || GameState::reward == 0; ++attempt) {
-    if (attempt > 0) session.screen.RestartGame(GameController::Restart::SAME_DEAL);
+    if (attempt > 0) start.screen.RestartGame(GameController::Restart::SAME_DEAL);
     for (size_t move = 0; move < moves.size(); ++move) {
-      session.headless.Advance(Millis(1500));
-      Play(session.screen, moves[move]);
+      start.headless.Advance(Millis(1500));
+      Play(start.screen, moves[move]);
       if (move == 20) {
-        session.screen.Undo();
-        session.screen.Redo();
+        start.screen.Undo();
+        start.screen.Redo();
       }
     }
     if (!GameState::IsWon()) throw std::runtime_error(WON_GAME.string() + " no longer wins its game");
   }
-  session.screen.StopGame();
+  start.screen.StopGame();
 
   GameStatistics::RecordStart("Spider1", /*updateStats=*/true);
   GameStatistics::SetWins("Golf", {.wins = 17,
@@ -203,9 +203,9 @@ std::vector<std::string> StoredPositions() {
 }
 
 // All that the stores read, and the board of the game in play as it is resumed.
-std::string WhatIsRead(Session& session) {
+std::string WhatIsRead(ProgramStart& start) {
   std::ostringstream read;
-  read << "language " << LangUtils::GetActiveLang() << "\nvolume " << session.headless.audio.volume << '\n';
+  read << "language " << LangUtils::GetActiveLang() << "\nvolume " << start.headless.audio.volume << '\n';
   read << "options: installTime " << GameOptions::installTime << ", new user " << GameOptions::isNewUser
        << ", groupTab " << GameOptions::groupTab << ", cardBack " << GameOptions::cardBackNum << ", tier "
        << GameOptions::tierNum << ", cardValue " << GameOptions::cardValueNum << ", cardSuit "
@@ -249,8 +249,8 @@ std::string WhatIsRead(Session& session) {
   const std::vector<std::string> positions = StoredPositions();
   read << "positions stored: " << std::ranges::count_if(positions, [](const auto& text) { return !text.empty(); })
        << '\n';
-  session.screen.ResumeGame();
-  const CardGame& game = *session.screen.Game();
+  start.screen.ResumeGame();
+  const CardGame& game = *start.screen.Game();
   read << "resumed: time " << game.clock.GetGameTime() << ", score " << game.GetBasicScore() << ", piles";
   for (const Pile& pile : game.Stacks()) read << ' ' << pile.Pack();
   read << '\n';
@@ -293,12 +293,12 @@ TEST(RecordedStore, AStoreOfThisBuildReadsWithEveryValueKeptAndIsWrittenInTheSam
   std::filesystem::permissions(folder.path / "preferences.db",
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   SqlitePreferences preferences(folder.path / "preferences.db");
-  Session session(preferences);
-  const std::string read = WhatIsRead(session);
+  ProgramStart start(preferences);
+  const std::string read = WhatIsRead(start);
   if (RecordingStore()) std::ofstream(STORE / "read.txt") << read;
   EXPECT_EQ(read, ReadFile(STORE / "read.txt")) << "The stores no longer read the store as they did";
 
-  const Preferences::Values written = WriteBack(session.screen, StoredPositions());
+  const Preferences::Values written = WriteBack(start.screen, StoredPositions());
   for (const auto& [key, value] : stored) {
     SCOPED_TRACE(key);
     if (key == "Reward") {
@@ -327,9 +327,9 @@ TEST(RecordedStore, EveryValueOfTheStoreIsReadAndIsNotWhatALostOneGives) {
     MemoryPreferences lacking;
     lacking.committed = stored;
     lacking.committed.erase(key);
-    Session session(lacking);
-    EXPECT_NE(WhatIsRead(session), read) << key << " reads the same without it: give it another value in WriteStore";
-    session.screen.StopGame();
+    ProgramStart start(lacking);
+    EXPECT_NE(WhatIsRead(start), read) << key << " reads the same without it: give it another value in WriteStore";
+    start.screen.StopGame();
   }
 }
 
