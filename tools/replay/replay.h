@@ -22,6 +22,8 @@ class Replay {
 
   // The answer, for the commands that have one. Throws BadLine.
   std::optional<std::string> Run(std::string_view line);
+  // The game on the table, for a caller that chooses its next line by what lies there. None before the first deal.
+  CardGame* CurrentGame() const { return screen.Game(); }
 
  private:
   class Arguments;
