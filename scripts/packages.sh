@@ -3,7 +3,7 @@
 PLAY_PACKAGES=(
   g++ cmake ninja-build pkg-config
   nettle-dev nlohmann-json3-dev libsqlite3-dev libsqlitecpp-dev
-  libgl-dev qt6-declarative-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
+  libgl-dev libxcb1-dev qt6-declarative-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-templates
   qml6-module-qtqml-workerscript
   fonts-inter fonts-noto-cjk

@@ -40,6 +40,13 @@ class ProgramTest(RealProgram):
             "SIGTERM": lambda process: process.send_signal(signal.SIGTERM),
             "SIGINT": lambda process: process.send_signal(signal.SIGINT),
             "the window manager's close": lambda process: ask_to_close(self.window),
+            # Another program destroys the window outright; the program must not live on without it, holding its data folder.
+            "the window destroyed": lambda process: subprocess.run(["xdotool", "windowclose", self.window], check=True),
+            # A window manager takes a minimised window off the screen as this does, and it then draws no frame.
+            "SIGTERM while minimised": lambda process: (
+                subprocess.run(["xdotool", "windowunmap", "--sync", self.window], check=True),
+                process.send_signal(signal.SIGTERM),
+            ),
             # The first leaves the game for the list, the second quits.
             "the back key twice": lambda process: subprocess.run(
                 ["xdotool", "key", "--delay", "500", "Escape", "Escape"], check=True
