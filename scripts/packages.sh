@@ -1,9 +1,11 @@
 # The Debian 12 packages that Baize needs, and a way to install the missing ones. Sourced by the other scripts.
 
+packages_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
 PLAY_PACKAGES=(
   g++ cmake ninja-build pkg-config
   nettle-dev nlohmann-json3-dev libsqlite3-dev libsqlitecpp-dev
-  libgl-dev qt6-declarative-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
+  libgl-dev libxcb1-dev qt6-declarative-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-templates
   qml6-module-qtqml-workerscript
   fonts-inter fonts-noto-cjk
@@ -36,4 +38,7 @@ install_missing() {
   ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # apt keeps a package asked for by name until it is removed by name: the list says which were asked for here.
+  mkdir -p "$packages_root/build"
+  printf '%s\n' "${missing[@]}" >>"$packages_root/build/installed-packages.txt"
 }

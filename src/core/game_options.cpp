@@ -26,35 +26,44 @@ template <typename Value>
 struct Option {
   std::string_view key;
   Value* field;
-  Value defaultValue;
 };
 
 constexpr auto NUMBERS = std::to_array<Option<int>>({
-    {"GroupTab", &GameOptions::groupTab, 0},
-    {CARD_BACK, &GameOptions::cardBackNum, 0},
-    {"TierNum", &GameOptions::tierNum, 0},
-    {"CardValueNum", &GameOptions::cardValueNum, 0},
-    {"CardSuitNum", &GameOptions::cardSuitNum, 0},
-    {"TableNum", &GameOptions::tableNum, 0},
-    {"RewardNum", &GameOptions::rewardNum, 0},
-    {"SoundVolume", &GameOptions::soundVolume, GameOptions::MAX_VOLUME},
-    {"IntersNoLoadedTier", &GameOptions::intersNoLoadedTier, 4},
+    {"GroupTab", &GameOptions::groupTab},
+    {CARD_BACK, &GameOptions::cardBackNum},
+    {"TierNum", &GameOptions::tierNum},
+    {"CardValueNum", &GameOptions::cardValueNum},
+    {"CardSuitNum", &GameOptions::cardSuitNum},
+    {"TableNum", &GameOptions::tableNum},
+    {"RewardNum", &GameOptions::rewardNum},
+    {"SoundVolume", &GameOptions::soundVolume},
+    {"IntersNoLoadedTier", &GameOptions::intersNoLoadedTier},
 });
 
 constexpr auto SWITCHES = std::to_array<Option<bool>>({
-    {"StockRight", &GameOptions::stockRight, false},
-    {"MarkDone", &GameOptions::markDone, true},
-    {"ShowDrop", &GameOptions::showDrop, true},
-    {"TapMove", &GameOptions::tapMove, true},
-    {"AutoFlip", &GameOptions::autoFlip, false},
-    {"AutoComp", &GameOptions::autoComplete, true},
-    {"Hints", &GameOptions::hints, true},
-    {"WinAnim", &GameOptions::winAnim, true},
-    {"SoundEffects", &GameOptions::soundEffects, true},
-    {"ShowTime", &GameOptions::showTime, true},
-    {"LiveTime", &GameOptions::liveTime, false},
-    {"ShowStats", &GameOptions::showStats, true},
+    {"StockRight", &GameOptions::stockRight},
+    {"MarkDone", &GameOptions::markDone},
+    {"ShowDrop", &GameOptions::showDrop},
+    {"TapMove", &GameOptions::tapMove},
+    {"AutoFlip", &GameOptions::autoFlip},
+    {"AutoComp", &GameOptions::autoComplete},
+    {"Hints", &GameOptions::hints},
+    {"WinAnim", &GameOptions::winAnim},
+    {"SoundEffects", &GameOptions::soundEffects},
+    {"ShowTime", &GameOptions::showTime},
+    {"LiveTime", &GameOptions::liveTime},
+    {"ShowStats", &GameOptions::showStats},
 });
+
+// Each field starts at its option's default, which it takes again wherever nothing is stored.
+template <typename Value, size_t COUNT>
+std::array<Value, COUNT> FirstValues(const std::array<Option<Value>, COUNT>& options) {
+  std::array<Value, COUNT> values{};
+  std::ranges::transform(options, values.begin(), [](const Option<Value>& option) { return *option.field; });
+  return values;
+}
+const auto NUMBER_DEFAULTS = FirstValues(NUMBERS);
+const auto SWITCH_DEFAULTS = FirstValues(SWITCHES);
 
 }  // namespace
 
@@ -62,8 +71,12 @@ void GameOptions::Sync() {
   sessionStartTime = UnixTime::CurrentTimeSecs();
   installTime = ParseNumber<int64_t>(Storage::GetString(INSTALL_TIME, std::to_string(sessionStartTime))).value_or(0);
   isNewUser = Storage::GetInt(CARD_BACK, -1) == -1;
-  for (const auto& option : NUMBERS) *option.field = Storage::GetInt(option.key, option.defaultValue);
-  for (const auto& option : SWITCHES) *option.field = Storage::GetBool(option.key, option.defaultValue);
+  for (size_t index = 0; index < NUMBERS.size(); ++index) {
+    *NUMBERS[index].field = Storage::GetInt(NUMBERS[index].key, NUMBER_DEFAULTS[index]);
+  }
+  for (size_t index = 0; index < SWITCHES.size(); ++index) {
+    *SWITCHES[index].field = Storage::GetBool(SWITCHES[index].key, SWITCH_DEFAULTS[index]);
+  }
   tableNum = IndexOrZero(tableNum, TABLE_COUNT);
   soundVolume = std::clamp(soundVolume, 0, MAX_VOLUME);
   recentListStr = Storage::GetString(RECENT_LIST);

@@ -26,7 +26,8 @@ class GameOptions {
   static std::vector<std::string> GetRecentSet();
   static void SetRecentSet(const std::vector<std::string>& keys);
 
-  // Stored. The defaults stand beside the keys, in game_options.cpp.
+  // Stored, under the keys in game_options.cpp. Each starts at its default, which Sync gives it where nothing is
+  // stored.
   static inline int64_t installTime = 0;
   static inline int cardBackNum = 0;
   static inline int cardValueNum = 0;
@@ -36,9 +37,9 @@ class GameOptions {
   static inline bool markDone = true;
   static inline bool showDrop = true;
   static inline bool tapMove = true;
-  static inline bool autoFlip = true;
-  static inline bool autoComplete = false;
-  static inline bool hints = false;
+  static inline bool autoFlip = false;
+  static inline bool autoComplete = true;
+  static inline bool hints = true;
   static inline bool winAnim = true;
   static inline bool soundEffects = true;
   static inline int soundVolume = MAX_VOLUME;

@@ -63,10 +63,10 @@ Scene::Scene(AppWindow& window, MainController& controller) : window(window) {
 Scene::~Scene() {
   root.reset();
   // Qt Quick keeps the pictures it was given, and drops the textures made of them only in a frame: without one more
-  // frame they would outlive the window.
+  // frame they would outlive the window. A window that is not on the screen, minimised or destroyed by another
+  // program, draws no frame, but any window can draw one into a picture.
   window.releaseResources();
-  QEvent frame(QEvent::UpdateRequest);
-  QCoreApplication::sendEvent(&window, &frame);
+  window.grabWindow();
   window.destroy();
 }
 

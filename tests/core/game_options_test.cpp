@@ -30,6 +30,20 @@ TEST_F(GameOptionsTest, TheFirstFlushWritesTheWholeRecordAndFixesTheInstallTime)
   EXPECT_EQ(GameOptions::installTime, firstStart);
 }
 
+// What a new player plays with: a changed default changes play, and the new store says so.
+TEST_F(GameOptionsTest, ANewPlayerStoresTheUsualOptions) {
+  GameOptions::Flush();
+  const Preferences::Values usual{
+      {"GroupTab", 0},  {"CardBack", 0},       {"TierNum", 0},      {"CardValueNum", 0},       {"CardSuitNum", 0},
+      {"TableNum", 0},  {"RewardNum", 0},      {"SoundVolume", 10}, {"IntersNoLoadedTier", 4}, {"StockRight", 0},
+      {"MarkDone", 1},  {"ShowDrop", 1},       {"TapMove", 1},      {"AutoFlip", 0},           {"AutoComp", 1},
+      {"Hints", 1},     {"WinAnim", 1},        {"SoundEffects", 1}, {"ShowTime", 1},           {"LiveTime", 0},
+      {"ShowStats", 1}, {"RecentListStr", ""}, {"FavListStr", ""}};
+  for (const auto& [key, value] : usual) {
+    EXPECT_EQ(preferences.committed[key], value) << key;
+  }
+}
+
 TEST_F(GameOptionsTest, OddStoredValuesFallBack) {
   preferences.committed = {{"StockRight", 2},
                            {"TableNum", GameOptions::TABLE_COUNT},

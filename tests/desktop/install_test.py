@@ -133,6 +133,9 @@ class InstallTest(unittest.TestCase):
                 program_folder = prefix / cached(build, "CMAKE_INSTALL_BINDIR")
                 module = prefix / cached(build, "CMAKE_INSTALL_LIBDIR") / "baize" / "libbaize-sound.so"
                 self.assertEqual(Path(os.path.normpath(program_folder / sound_module(build))), module)
+        # A distribution's build runs its test step, as `ninja test`, with the developers' parts left out too.
+        listed = subprocess.run(["ctest", "--test-dir", self.folder / "layout0", "-N"], capture_output=True, text=True)
+        self.assertRegex(listed.stdout, r"Test +#\d+: install\n", listed.stdout + listed.stderr)
 
 
 if __name__ == "__main__":

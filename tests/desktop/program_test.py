@@ -40,6 +40,15 @@ class ProgramTest(RealProgram):
             "SIGTERM": lambda process: process.send_signal(signal.SIGTERM),
             "SIGINT": lambda process: process.send_signal(signal.SIGINT),
             "the window manager's close": lambda process: ask_to_close(self.window),
+            # Another program destroys the window outright; the program must not live on without it, holding its data folder.
+            "the window destroyed": lambda process: subprocess.run(
+                ["xdotool", "windowclose", self.window], check=True
+            ),
+            # A window manager takes a minimised window off the screen as this does, and it then draws no frame.
+            "SIGTERM while minimised": lambda process: (
+                subprocess.run(["xdotool", "windowunmap", "--sync", self.window], check=True),
+                process.send_signal(signal.SIGTERM),
+            ),
             # The first leaves the game for the list, the second quits.
             "the back key twice": lambda process: subprocess.run(
                 ["xdotool", "key", "--delay", "500", "Escape", "Escape"], check=True
@@ -88,24 +97,24 @@ class ProgramTest(RealProgram):
     def test_the_play_script_says_what_it_does_and_answers_as_the_program_does_built_or_not(self):
         # A checkout of the script and of what it reads, first before the program is built and then after.
         source = Path(__file__).parents[2]
-        for name in ["scripts/play", "scripts/packages.sh", "config/build_settings.h", "CMakeLists.txt"]:
+        kept_help = "scripts/baize-help.txt"
+        for name in ["scripts/play", "scripts/packages.sh", kept_help, "config/build_settings.h", "CMakeLists.txt"]:
             (self.home / name).parent.mkdir(parents=True, exist_ok=True)
             shutil.copy2(source / name, self.home / name)
         built = self.home / "build/release/bin/baize"
         built.parent.mkdir(parents=True)
-        version = subprocess.run([PROGRAM, "--version"], capture_output=True, text=True, check=True).stdout
-        cases = [(["--help"], True, False), (["-v"], False, True), (["klondike", "--version", "--help"], True, True)]
-        for arguments, asks_help, asks_version in cases + [(["-hv"], True, True)]:
+        cases = [(["--help"], True), (["-v"], False), (["klondike", "--version", "--help"], True), (["-hv"], True)]
+        for arguments, asks_help in cases:
             program = subprocess.run([PROGRAM, *arguments], capture_output=True, text=True, check=True).stdout
             answers = [self.play(arguments)]
             built.symlink_to(PROGRAM)
             answers.append(self.play(arguments))
+            built.unlink()
             for answer in answers:
                 self.assertEqual(answer.startswith("Usage: scripts/play [options] [game]\n"), asks_help, answer)
-            self.assertEqual("once it has been built" in answers[0], asks_help)
-            self.assertEqual(answers[0].endswith(version), asks_version)
             self.assertTrue(answers[1].endswith(program), answers[1])
-            built.unlink()
+            again = f"baize --help >{kept_help}"
+            self.assertEqual(answers[0], answers[1], f"{kept_help} is not the program's --help: write it with {again}")
 
     def test_a_second_copy_leaves_the_first_alone(self):
         self.start("klondike")

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -174,6 +175,42 @@ TEST_F(Catalogue, TheListOfGamesInTheDocsIsUpToDate) {
   }
   EXPECT_TRUE(Read(path) == wanted) << GAMES_LIST << " is out of date. Write it again with\n  " << UPDATE_VARIABLE
                                     << "=1 build/engine/bin/games_tests --gtest_filter='Catalogue.*'";
+}
+
+// The texts that give the number of games, and the words that lead to it or follow it there.
+struct GameCount {
+  std::string_view file;
+  std::string_view before;  // what the number follows
+  std::string_view after;   // what follows the number, looked at and left alone
+};
+constexpr std::array GAME_COUNTS{
+    GameCount{"README.md", "", " games of patience"},
+    GameCount{"README.md", "thumbnails in view, and all ", " \\|"},
+    GameCount{"docs/screens.md", "the first start's ", " of them"},
+    GameCount{"config/baize.desktop", "=", " games of patience"},
+    GameCount{"config/baize.metainfo.xml.in", "", " games of patience"},
+};
+
+TEST_F(Catalogue, EveryCountOfTheGamesIsTheCatalogues) {
+  const std::string count = std::to_string(GameFactory::GetAllGames().size());
+  const bool update = std::getenv(std::string(UPDATE_VARIABLE).c_str()) != nullptr;
+  for (const GameCount& place : GAME_COUNTS) {
+    const fs::path path = SOURCE / place.file;
+    std::string text = Read(path);
+    const std::regex words(std::string(place.before) + R"((\d+)(?=)" + std::string(place.after) + ")");
+    const std::vector<std::string> counts(std::sregex_token_iterator(text.begin(), text.end(), words, 1), {});
+    EXPECT_FALSE(counts.empty()) << place.file << " no longer says \"" << place.before << "N" << place.after << "\"";
+    if (update) {
+      text = std::regex_replace(text, words, std::string(place.before) + count);
+      std::ofstream(path) << text;
+      continue;
+    }
+    for (const std::string& said : counts) {
+      EXPECT_EQ(said, count) << place.file
+                             << " gives another number of games than the catalogue. Write it again with\n  "
+                             << UPDATE_VARIABLE << "=1 build/engine/bin/games_tests --gtest_filter='Catalogue.*'";
+    }
+  }
 }
 
 }  // namespace

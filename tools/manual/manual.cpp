@@ -90,7 +90,8 @@ The accounts, the cloud copy of the progress, the leaderboards and the usage rec
 .TP
 .I $XDG_CACHE_HOME/baize
 Cards drawn on an earlier run, so that a table opens sooner; XDG_CACHE_HOME is ~/.cache where it is not set.
-It may be deleted at any time.
+It may be deleted at any time while the program is closed, or emptied with Clear cache in the settings: the cards
+are drawn again.
 .SH EXIT STATUS
 0 when the program was quit, 1 when it could not start (with no display, with a folder that it cannot use, or with
 another copy running on the same data folder), and 2 for a command line that it cannot read.

@@ -1,9 +1,11 @@
 #include "platform/desktop/qt/desktop_application.h"
 
 #include <sys/eventfd.h>
+#include <xcb/xcb.h>
 
 #include <QDir>
 #include <QQuickWindow>
+#include <QWindow>
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -61,6 +63,7 @@ DesktopApplication::DesktopApplication(char* programName) : arguments{programNam
   application.emplace(argumentCount, arguments);
   qInstallMessageHandler(LogUnlessAboutAudio);
   QuitOnSignals();
+  application->installNativeEventFilter(&windowGoneWatch);
 }
 
 // A signal handler may do next to nothing, so it only wakes the event loop.
@@ -69,6 +72,23 @@ void DesktopApplication::QuitOnSignals() {
   signalNotifier.emplace(signalEvent, QSocketNotifier::Read);
   QObject::connect(&*signalNotifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { eventfd_write(signalEvent, 1); });
+}
+
+bool WindowGoneWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
+  constexpr uint8_t SENT_BY_A_CLIENT = 0x80;
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & ~SENT_BY_A_CLIENT) != XCB_DESTROY_NOTIFY) return false;
+  // Qt destroys a window of its own only once it has let go of it, so a window that it still holds was destroyed by
+  // someone else.
+  const xcb_window_t destroyed = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+  const QWindowList windows = QGuiApplication::topLevelWindows();
+  if (std::ranges::any_of(windows, [destroyed](QWindow* window) {
+        return window->handle() != nullptr && window->winId() == destroyed;
+      })) {
+    QCoreApplication::exit();
+  }
+  return false;
 }
 
 }  // namespace baize
