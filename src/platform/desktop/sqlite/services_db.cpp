@@ -5,9 +5,12 @@
 
 #include <array>
 #include <string>
+#include <system_error>
 #include <utility>
 
+#include "platform/desktop/sqlite/preferences_repair.h"
 #include "platform/desktop/sqlite/schema_version.h"
+#include "platform/desktop/sqlite/store_damage.h"
 #include "platform/log.h"
 #include "platform/private_files.h"
 
@@ -22,7 +25,7 @@ constexpr const char* SETTINGS = "PRAGMA journal_mode = WAL; PRAGMA synchronous 
 // Step i takes the file from version i to i + 1; a new column or table is a new step at the end, never a change to an
 // old one. Times are Unix milliseconds. Tokens are kept only as their digests. The first step finds the tables already
 // in a file made before versions were kept.
-constexpr std::array<const char*, 1> SCHEMA_STEPS{R"(
+constexpr const char* TABLES = R"(
   CREATE TABLE IF NOT EXISTS accounts(
     user_id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE,
     salt TEXT NOT NULL, iterations INTEGER NOT NULL, password_hash TEXT NOT NULL);
@@ -42,15 +45,42 @@ constexpr std::array<const char*, 1> SCHEMA_STEPS{R"(
     time INTEGER NOT NULL, app_token TEXT NOT NULL, environment TEXT NOT NULL, event_token TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS crash_reports(time INTEGER NOT NULL, message TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS remote_values(key TEXT PRIMARY KEY, value);
-)"};
+)";
+constexpr std::array<const char*, 1> SCHEMA_STEPS{TABLES};
+
+// Nothing is carried over from a damaged file: the copy is kept for whoever wants to look into it.
+void SetAside(const std::filesystem::path& file, const std::string& why) {
+  try {
+    const std::filesystem::path aside = SetStoreAside(file);
+    ClearDamageMark(file);
+    Log(file.string() + " is damaged (" + why + "); it is kept as " + aside.string() +
+        ", and the online services begin a new one");
+  } catch (const std::system_error& error) {
+    Log(file.string() + " is damaged (" + why + "), and cannot be set aside: " + error.what() +
+        "; the next start tries again");
+  }
+}
+
+// A run before met damage and set the file aside, or did not live to.
+void SetAsideIfMarked(const std::filesystem::path& file) {
+  const auto mark = ReadDamageMark(file);
+  if (!mark) return;
+  FinishSetAside(file, *mark);
+  if (mark->asides.empty()) {
+    SetAside(file, "it was found damaged before");
+  } else {
+    ClearDamageMark(file);
+  }
+}
 
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file, int busyTimeoutMs) {
   MakePrivateFolder(std::filesystem::absolute(file).parent_path());
+  SetAsideIfMarked(file);
   MakePrivateFile(file);
   auto database =
       std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
   database->exec(SETTINGS);
-  Migrate(*database, SCHEMA_STEPS, file);
+  Migrate(*database, SCHEMA_STEPS, TABLES, file);
   return database;
 }
 
@@ -63,6 +93,11 @@ bool HasMoved(const SQLite::Database& database) {
 bool IsLock(const std::exception& error) {
   const auto* fromSqlite = dynamic_cast<const SQLite::Exception*>(&error);
   return fromSqlite != nullptr && fromSqlite->getErrorCode() == SQLITE_BUSY;
+}
+
+bool IsDamage(const std::exception& error) {
+  const auto* fromSqlite = dynamic_cast<const SQLite::Exception*>(&error);
+  return fromSqlite != nullptr && IsDamage(*fromSqlite);
 }
 
 }  // namespace
@@ -129,8 +164,17 @@ void ServicesDb::Work() {
   }
 }
 
+void ServicesDb::MeetDamage(const std::string& why) {
+  // Its WAL is kept, never checkpointed into it.
+  if (connection) sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  connection.reset();
+  MarkDamaged(file, why);
+  SetAside(file, why);
+}
+
 bool ServicesDb::Attempt(const Job& job) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
+  bool setAside = false;
   for (;;) {
     try {
       if (connection && HasMoved(*connection)) connection.reset();
@@ -138,6 +182,12 @@ bool ServicesDb::Attempt(const Job& job) {
       job(*connection);
       return true;
     } catch (const std::exception& error) {
+      if (IsDamage(error) && !setAside) {
+        MeetDamage(error.what());
+        // Once more, on the new file.
+        setAside = true;
+        continue;
+      }
       if (!IsLock(error) || stopping || std::chrono::steady_clock::now() >= deadline) {
         if (!std::exchange(failureLogged, true))
           Log("The online services cannot use " + file.string() + ": " + error.what());
