@@ -1,10 +1,12 @@
 // A disk with room for only so many more bytes, for SQLite: a write that would grow a file beyond them fails as on a
-// full disk. While it lives it is SQLite's way to every file that is opened. It counts the writes to logs.
+// full disk. While it lives it is SQLite's way to every file that is opened. It counts the writes to WALs, and fails
+// every read while it is told to, as a failing disk does.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 
@@ -30,6 +32,7 @@ class SmallDisk {
 
   int64_t room = UNLIMITED;
   int logWrites = 0;
+  std::atomic<bool> failReads = false;
 
  private:
   struct File {
@@ -65,8 +68,11 @@ class SmallDisk {
   static constexpr sqlite3_io_methods METHODS = {
       .iVersion = 3,
       .xClose = [](sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); },
-      .xRead = [](sqlite3_file* file, void* data, int amount,
-                  sqlite3_int64 offset) { return Real(file)->pMethods->xRead(Real(file), data, amount, offset); },
+      .xRead =
+          [](sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+            if (reinterpret_cast<File*>(file)->disk->failReads) return SQLITE_IOERR_READ;
+            return Real(file)->pMethods->xRead(Real(file), data, amount, offset);
+          },
       .xWrite = Write,
       .xTruncate = [](sqlite3_file* file,
                       sqlite3_int64 size) { return Real(file)->pMethods->xTruncate(Real(file), size); },

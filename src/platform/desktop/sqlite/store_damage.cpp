@@ -195,7 +195,14 @@ SetAsidePlan PlanSetAside(const fs::path& file) {
   return {
       .aside = file.parent_path() / aside,
       .steps = {
-          [folder, name, aside] { AppendToMark(*folder, name, std::string(ASIDE_LINE) + aside); },
+          // Where the mark cannot be written the store is set aside all the same: it is damaged.
+          [folder, name, aside] {
+            try {
+              AppendToMark(*folder, name, std::string(ASIDE_LINE) + aside);
+            } catch (const std::system_error& error) {
+              Log(std::string("The copy of ") + name + " set aside cannot be named in its mark: " + error.what());
+            }
+          },
           [folder, name, aside] { folder->Link(name + "-wal", aside + "-wal"); },
           [folder, name, aside] { folder->Link(name + "-journal", aside + "-journal"); },
           [folder, name, aside] { folder->Link(name, aside); },
