@@ -95,7 +95,7 @@ bool IsLock(const std::exception& error) {
   return fromSqlite != nullptr && fromSqlite->getErrorCode() == SQLITE_BUSY;
 }
 
-bool IsDamage(const std::exception& error) {
+bool TellsOfDamage(const std::exception& error) {
   const auto* fromSqlite = dynamic_cast<const SQLite::Exception*>(&error);
   return fromSqlite != nullptr && IsDamage(*fromSqlite);
 }
@@ -182,7 +182,7 @@ bool ServicesDb::Attempt(const Job& job) {
       job(*connection);
       return true;
     } catch (const std::exception& error) {
-      if (IsDamage(error) && !setAside) {
+      if (TellsOfDamage(error) && !setAside) {
         MeetDamage(error.what());
         // Once more, on the new file.
         setAside = true;
