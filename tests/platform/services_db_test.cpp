@@ -48,7 +48,7 @@ TEST(ServicesDbTest, AFileOfAnEarlierVersionGainsTheTablesItLacksAndOneOfALaterV
   EXPECT_EQ(use(), "2 0");
 }
 
-TEST(ServicesDbTest, ADamagedFileIsSetAsideWithItsWalAndTheJobRunsOnANewOne) {
+TEST(ServicesDbTest, ADamagedFileIsMarkedAndLeftAsItIsWithItsWal) {
   const TemporaryFolder folder;
   const std::filesystem::path file = folder.path / "services.db";
   const auto run = [&file](const std::string& name) {
@@ -70,12 +70,16 @@ TEST(ServicesDbTest, ADamagedFileIsSetAsideWithItsWalAndTheJobRunsOnANewOne) {
   // Every page of the file past the first, its tables' among them.
   const auto size = static_cast<std::streamoff>(std::filesystem::file_size(file));
   std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(4096) << std::string(size - 4096, '!');
+  const auto wal = std::filesystem::file_size(file.string() + "-wal");
+  ASSERT_GT(wal, 0U);
 
-  EXPECT_TRUE(run("one"));
-  EXPECT_FALSE(std::filesystem::exists(file.string() + "-damaged"));
-  EXPECT_GT(std::filesystem::file_size(file.string() + ".damaged-wal"), 0U);
-  EXPECT_EQ(SQLite::Database(file.string(), SQLite::OPEN_READONLY).execAndGet("SELECT name FROM players").getString(),
-            "one");
+  EXPECT_FALSE(run("one"));
+  EXPECT_TRUE(std::filesystem::exists(file.string() + "-damaged"));
+  EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal"), wal);
+  // Nor does a later start open it.
+  EXPECT_FALSE(run("two"));
+  EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal"), wal);
+  EXPECT_EQ(std::filesystem::file_size(file), static_cast<uintmax_t>(size));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "platform/desktop/sqlite/preferences_repair.h"
@@ -48,34 +48,13 @@ constexpr const char* TABLES = R"(
 )";
 constexpr std::array<const char*, 1> SCHEMA_STEPS{TABLES};
 
-// Nothing is carried over from a damaged file: the copy is kept for whoever wants to look into it.
-void SetAside(const std::filesystem::path& file, const std::string& why) {
-  try {
-    const std::filesystem::path aside = SetStoreAside(file);
-    ClearDamageMark(file);
-    Log(file.string() + " is damaged (" + why + "); it is kept as " + aside.string() +
-        ", and the online services begin a new one");
-  } catch (const std::system_error& error) {
-    Log(file.string() + " is damaged (" + why + "), and cannot be set aside: " + error.what() +
-        "; the next start tries again");
-  }
-}
-
-// A run before met damage and set the file aside, or did not live to.
-void SetAsideIfMarked(const std::filesystem::path& file) {
-  const auto mark = ReadDamageMark(file);
-  if (!mark) return;
-  FinishSetAside(file, *mark);
-  if (mark->asides.empty()) {
-    SetAside(file, "it was found damaged before");
-  } else {
-    ClearDamageMark(file);
-  }
-}
-
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file, int busyTimeoutMs) {
   MakePrivateFolder(std::filesystem::absolute(file).parent_path());
-  SetAsideIfMarked(file);
+  // Opened, its WAL would be checkpointed into it at the close.
+  if (ReadDamageMark(file)) {
+    throw std::runtime_error("it was found damaged, and is kept as it is, with its WAL, until " + file.string() +
+                             "-damaged is removed");
+  }
   MakePrivateFile(file);
   auto database =
       std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
@@ -168,13 +147,11 @@ void ServicesDb::MeetDamage(const std::string& why) {
   // Its WAL is kept, never checkpointed into it.
   if (connection) sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   connection.reset();
-  MarkDamaged(file, why);
-  SetAside(file, why);
+  if (!ReadDamageMark(file)) MarkDamaged(file, why);
 }
 
 bool ServicesDb::Attempt(const Job& job) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
-  bool setAside = false;
   for (;;) {
     try {
       if (connection && HasMoved(*connection)) connection.reset();
@@ -182,12 +159,7 @@ bool ServicesDb::Attempt(const Job& job) {
       job(*connection);
       return true;
     } catch (const std::exception& error) {
-      if (TellsOfDamage(error) && !setAside) {
-        MeetDamage(error.what());
-        // Once more, on the new file.
-        setAside = true;
-        continue;
-      }
+      if (TellsOfDamage(error)) MeetDamage(error.what());
       if (!IsLock(error) || stopping || std::chrono::steady_clock::now() >= deadline) {
         if (!std::exchange(failureLogged, true))
           Log("The online services cannot use " + file.string() + ": " + error.what());

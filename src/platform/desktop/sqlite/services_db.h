@@ -1,6 +1,7 @@
 // services.db and the one thread that works on it, so that neither a lock nor a password hash ever holds up a frame.
-// Jobs run in the order in which they were given. A file that cannot be used makes them fail, and is left as it is;
-// one that is damaged is set aside with its WAL (see store_damage.h) and a new one begun, and the job tried there.
+// Jobs run in the order in which they were given. A file that cannot be used makes them fail, and is left as it is; one
+// that is damaged is marked (see store_damage.h) and not opened again while the mark is there, so that its WAL is
+// never checkpointed into it.
 #pragma once
 
 #include <atomic>

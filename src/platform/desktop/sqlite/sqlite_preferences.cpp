@@ -41,6 +41,11 @@ constexpr std::array<const char*, 1> SCHEMA_STEPS{TABLES};
 // A run that sets a store aside as often as this, each new one damaged in turn, leaves the last in place.
 constexpr int MOST_SET_ASIDES = 4;
 
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
 // A new file is put into WAL mode with its first change, so that opening it writes nothing.
 void UseWal(SQLite::Database& database) {
   if (database.execAndGet("PRAGMA journal_mode").getString() != "wal") database.exec("PRAGMA journal_mode = WAL");
@@ -268,13 +273,17 @@ void SqlitePreferences::SetAside(const std::string& why) {
     connection->KeepWalOnClose(true);
     connection.reset();
   }
-  fs::path aside;
+  const SetAsidePlan plan = PlanSetAside(file);
+  const fs::path& aside = plan.aside;
   try {
-    aside = SetStoreAside(file);
+    for (const auto& step : plan.steps) step();
   } catch (...) {
-    // The file is still in its place, and stays in use, marked, until the next start.
-    Open(false);
-    connection->KeepWalOnClose(true);
+    // Where the file is still whole in its place it stays in use, marked, until the next start finishes the setting
+    // aside; once its WAL is gone from beside it, it is not opened again.
+    if (!Exists(aside) || Exists(file.string() + "-wal") || !Exists(aside.string() + "-wal")) {
+      Open(false);
+      connection->KeepWalOnClose(true);
+    }
     throw;
   }
   Gather({aside});
@@ -292,7 +301,7 @@ void SqlitePreferences::SetAside(const std::string& why) {
 void SqlitePreferences::Gather(const std::vector<fs::path>& asides) {
   carrying = true;
   for (const fs::path& aside : asides) {
-    if (!fs::exists(fs::symlink_status(aside))) continue;
+    if (!Exists(aside)) continue;
     if (!IsPlainStore(aside)) {
       Log(aside.string() + " or a file beside it is not a file of the program's, and nothing is read from it");
       continue;
@@ -325,7 +334,9 @@ std::string SqlitePreferences::CommitCarried() {
 Preferences::Value SqlitePreferences::Read(std::string_view key) {
   TakeUpkeepsDamage();
   if (const auto committed = lastCommitted.find(key); committed != lastCommitted.end()) return committed->second;
-  if (const auto kept = carried.find(key); carrying && kept != carried.end()) return kept->second;
+  if (carrying) {
+    if (const auto kept = carried.find(key); kept != carried.end()) return kept->second;
+  }
   Value value;
   if (!connection || !connection->HasTable()) return value;
   SQLite::Statement& select = *connection->select;
