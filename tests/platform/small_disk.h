@@ -31,7 +31,7 @@ class SmallDisk {
   }
 
   int64_t room = UNLIMITED;
-  int logWrites = 0;
+  int walWrites = 0;
   std::atomic<bool> failReads = false;
 
  private:
@@ -39,7 +39,7 @@ class SmallDisk {
     sqlite3_file base;
     SmallDisk* disk;
     sqlite3_file* real;
-    bool log;
+    bool wal;
   };
 
   static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
@@ -48,7 +48,7 @@ class SmallDisk {
     auto* file = reinterpret_cast<File*>(opened);
     file->disk = static_cast<SmallDisk*>(vfs->pAppData);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
-    file->log = (flags & SQLITE_OPEN_WAL) != 0;
+    file->wal = (flags & SQLITE_OPEN_WAL) != 0;
     const int result = file->disk->real->xOpen(file->disk->real, name, file->real, flags, outFlags);
     file->base.pMethods = file->real->pMethods != nullptr ? &METHODS : nullptr;
     return result;
@@ -61,7 +61,7 @@ class SmallDisk {
     const int64_t growth = std::max<int64_t>(offset + amount - size, 0);
     if (growth > disk.room) return SQLITE_FULL;
     if (disk.room != UNLIMITED) disk.room -= growth;
-    if (reinterpret_cast<File*>(file)->log) ++disk.logWrites;
+    if (reinterpret_cast<File*>(file)->wal) ++disk.walWrites;
     return Real(file)->pMethods->xWrite(Real(file), data, amount, offset);
   }
 

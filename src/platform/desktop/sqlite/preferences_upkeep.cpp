@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/desktop/sqlite/gathered_log.h"
+#include "platform/desktop/sqlite/gathered_wal.h"
 #include "platform/desktop/sqlite/preferences_repair.h"
 #include "platform/log.h"
 
@@ -148,7 +148,7 @@ bool PreferencesUpkeep::Begin(std::optional<SQLite::Database>& database) {
   for (std::chrono::milliseconds retry = FIRST_RETRY_TIME;;) {
     try {
       if (!database) {
-        database.emplace(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS, GatheredLogVfs());
+        database.emplace(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS, GatheredWalVfs());
         // The store's own connection decides what its close does with the WAL.
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         database->exec("PRAGMA synchronous = NORMAL");

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/desktop/sqlite/gathered_log.h"
+#include "platform/desktop/sqlite/gathered_wal.h"
 #include "platform/desktop/sqlite/preferences_repair.h"
 #include "platform/desktop/sqlite/preferences_upkeep.h"
 #include "platform/desktop/sqlite/schema_version.h"
@@ -107,7 +107,7 @@ void BringUpToDate(SQLite::Database& database, const fs::path& file) {
 
 struct SqlitePreferences::Connection {
   explicit Connection(const fs::path& file)
-      : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS, GatheredLogVfs()) {
+      : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS, GatheredWalVfs()) {
     // Until the file has proved sound, closing it must not checkpoint its WAL into it.
     KeepWalOnClose(true);
     // What a change deletes is still wiped from the pages that it writes, but freed pages are not written again
