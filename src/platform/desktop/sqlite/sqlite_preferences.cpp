@@ -154,9 +154,10 @@ SqlitePreferences::SqlitePreferences(const fs::path& file) : file(file), gate(st
     // After a clean close the WAL is checkpointed and gone; one that is left tells of a kill or a crash.
     const bool unclean = fs::exists(file.string() + "-wal");
     MakePrivateFile(file);
-    if (mark && mark->asides.empty()) {
-      // A run before met damage, and did not live to set the file aside.
+    if (mark && mark->inPlace) {
+      // A run before met damage, and did not live to set the file aside. What the copies before it hold is older.
       damaged = true;
+      Gather(mark->asides);
       SetAside("it was found damaged before");
     } else {
       bool metDamage = false;

@@ -159,7 +159,9 @@ std::optional<DamageMark> ReadDamageMark(const fs::path& file) {
   // A line cut short by a kill is no line.
   for (size_t start = 0, end = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
     const std::string_view line(text.data() + start, end - start);
-    if (!line.starts_with(ASIDE_LINE)) continue;
+    // Any other line tells of damage, as the marks of earlier versions did.
+    found.inPlace = !line.starts_with(ASIDE_LINE);
+    if (found.inPlace) continue;
     const std::string_view name = line.substr(ASIDE_LINE.size());
     if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos) {
       found.asides.push_back(file.parent_path() / std::string(name));

@@ -25,9 +25,10 @@
 namespace baize {
 
 struct DamageMark {
-  // The copies set aside, oldest first, whose values are still to be carried over into the store in their place. None
-  // while the damaged file is still in its place.
+  // The copies set aside, oldest first, whose values are still to be carried over into the store in their place.
   std::vector<std::filesystem::path> asides;
+  // The file in the store's place met damage after the last copy was set aside, or before any was.
+  bool inPlace = false;
 };
 
 // The mark of the store at `file`, where there is one. Anything at its name but a regular file is no mark of ours: it
