@@ -298,9 +298,14 @@ TEST_F(SqlitePreferencesTest, ASetAsideCutShortAfterAnyStepIsFinishedByTheNextSt
 // A carry-over that fails stays in memory, read as the store's own, and goes with the first commit that can be made,
 // in this run or at a later start; until then the mark stays.
 TEST_F(SqlitePreferencesTest, ACarryOverThatFailsIsTriedAgainWithEachSaveAndAtEachStart) {
-  StorePositions();
-  DamagePageHolding("position 150:");
-  ASSERT_TRUE(MarkDamaged(file, "damaged for the test"));
+  // A played store with a damaged page, which a run before marked and did not live to set aside.
+  const auto damagedAndMarked = [this] {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove(entry);
+    StorePositions();
+    DamagePageHolding("position 150:");
+    ASSERT_TRUE(MarkDamaged(file, "damaged for the test"));
+  };
+  damagedAndMarked();
   {
     SmallDisk disk;
     disk.room = 0;
@@ -323,10 +328,7 @@ TEST_F(SqlitePreferencesTest, ACarryOverThatFailsIsTriedAgainWithEachSaveAndAtEa
   EXPECT_EQ(OnDisk("S20"), Value(Position(20)));
 
   // Once more, with room coming back in the same run.
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove(entry);
-  StorePositions();
-  DamagePageHolding("position 150:");
-  ASSERT_TRUE(MarkDamaged(file, "damaged for the test"));
+  damagedAndMarked();
   SmallDisk disk;
   disk.room = 0;
   SqlitePreferences preferences(file);

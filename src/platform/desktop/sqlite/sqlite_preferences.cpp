@@ -265,6 +265,8 @@ void SqlitePreferences::TakeUpkeepsDamage() {
 
 void SqlitePreferences::SetAside(const std::string& why) {
   ++setAsides;
+  const SetAsidePlan plan = PlanSetAside(file);
+  const fs::path& aside = plan.aside;
   if (upkeep) {
     upkeep->Stop();
     upkeep.reset();
@@ -274,8 +276,6 @@ void SqlitePreferences::SetAside(const std::string& why) {
     connection->KeepWalOnClose(true);
     connection.reset();
   }
-  const SetAsidePlan plan = PlanSetAside(file);
-  const fs::path& aside = plan.aside;
   try {
     for (const auto& step : plan.steps) step();
   } catch (...) {
