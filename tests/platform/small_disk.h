@@ -1,10 +1,12 @@
 // A disk with room for only so many more bytes, for SQLite: a write that would grow a file beyond them fails as on a
-// full disk. While it lives it is SQLite's way to every file that is opened. It counts the writes to logs.
+// full disk. While it lives it is SQLite's way to every file that is opened. It counts the writes to WALs, and fails
+// every read while it is told to, as a failing disk does.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 
@@ -29,14 +31,15 @@ class SmallDisk {
   }
 
   int64_t room = UNLIMITED;
-  int logWrites = 0;
+  int walWrites = 0;
+  std::atomic<bool> failReads = false;
 
  private:
   struct File {
     sqlite3_file base;
     SmallDisk* disk;
     sqlite3_file* real;
-    bool log;
+    bool wal;
   };
 
   static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
@@ -45,7 +48,7 @@ class SmallDisk {
     auto* file = reinterpret_cast<File*>(opened);
     file->disk = static_cast<SmallDisk*>(vfs->pAppData);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
-    file->log = (flags & SQLITE_OPEN_WAL) != 0;
+    file->wal = (flags & SQLITE_OPEN_WAL) != 0;
     const int result = file->disk->real->xOpen(file->disk->real, name, file->real, flags, outFlags);
     file->base.pMethods = file->real->pMethods != nullptr ? &METHODS : nullptr;
     return result;
@@ -58,15 +61,18 @@ class SmallDisk {
     const int64_t growth = std::max<int64_t>(offset + amount - size, 0);
     if (growth > disk.room) return SQLITE_FULL;
     if (disk.room != UNLIMITED) disk.room -= growth;
-    if (reinterpret_cast<File*>(file)->log) ++disk.logWrites;
+    if (reinterpret_cast<File*>(file)->wal) ++disk.walWrites;
     return Real(file)->pMethods->xWrite(Real(file), data, amount, offset);
   }
 
   static constexpr sqlite3_io_methods METHODS = {
       .iVersion = 3,
       .xClose = [](sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); },
-      .xRead = [](sqlite3_file* file, void* data, int amount,
-                  sqlite3_int64 offset) { return Real(file)->pMethods->xRead(Real(file), data, amount, offset); },
+      .xRead =
+          [](sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+            if (reinterpret_cast<File*>(file)->disk->failReads) return SQLITE_IOERR_READ;
+            return Real(file)->pMethods->xRead(Real(file), data, amount, offset);
+          },
       .xWrite = Write,
       .xTruncate = [](sqlite3_file* file,
                       sqlite3_int64 size) { return Real(file)->pMethods->xTruncate(Real(file), size); },

@@ -18,8 +18,11 @@ enum class SchemaAge { CURRENT, MIGRATED, LATER };
 // in one transaction with the new version number, so that a kill leaves it wholly at the old version or at the new.
 // A file of a later version than the steps know is left as it is: its tables only ever gained columns and tables that
 // this build does not read, and lowering its number would make the later build run its steps a second time.
-// The log says so, naming `file`. Throws what SQLite throws.
-SchemaAge Migrate(SQLite::Database& database, std::span<const char* const> steps, const std::filesystem::path& file);
+// The log says so, naming `file`. Whatever its version says, a table that is missing is made from `tables`, today's
+// tables each as CREATE TABLE IF NOT EXISTS, which take no lock and write nothing where the tables are there.
+// Throws what SQLite throws.
+SchemaAge Migrate(SQLite::Database& database, std::span<const char* const> steps, const char* tables,
+                  const std::filesystem::path& file);
 
 int SchemaVersion(SQLite::Database& database);
 

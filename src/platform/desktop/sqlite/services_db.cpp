@@ -4,10 +4,13 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "platform/desktop/sqlite/preferences_repair.h"
 #include "platform/desktop/sqlite/schema_version.h"
+#include "platform/desktop/sqlite/store_damage.h"
 #include "platform/log.h"
 #include "platform/private_files.h"
 
@@ -22,7 +25,7 @@ constexpr const char* SETTINGS = "PRAGMA journal_mode = WAL; PRAGMA synchronous 
 // Step i takes the file from version i to i + 1; a new column or table is a new step at the end, never a change to an
 // old one. Times are Unix milliseconds. Tokens are kept only as their digests. The first step finds the tables already
 // in a file made before versions were kept.
-constexpr std::array<const char*, 1> SCHEMA_STEPS{R"(
+constexpr const char* TABLES = R"(
   CREATE TABLE IF NOT EXISTS accounts(
     user_id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE,
     salt TEXT NOT NULL, iterations INTEGER NOT NULL, password_hash TEXT NOT NULL);
@@ -42,15 +45,21 @@ constexpr std::array<const char*, 1> SCHEMA_STEPS{R"(
     time INTEGER NOT NULL, app_token TEXT NOT NULL, environment TEXT NOT NULL, event_token TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS crash_reports(time INTEGER NOT NULL, message TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS remote_values(key TEXT PRIMARY KEY, value);
-)"};
+)";
+constexpr std::array<const char*, 1> SCHEMA_STEPS{TABLES};
 
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file, int busyTimeoutMs) {
   MakePrivateFolder(std::filesystem::absolute(file).parent_path());
+  // Opened, its WAL would be checkpointed into it at the close.
+  if (ReadDamageMark(file)) {
+    throw std::runtime_error("it was found damaged, and is kept as it is, with its WAL, until " + file.string() +
+                             "-damaged is removed");
+  }
   MakePrivateFile(file);
   auto database =
       std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
   database->exec(SETTINGS);
-  Migrate(*database, SCHEMA_STEPS, file);
+  Migrate(*database, SCHEMA_STEPS, TABLES, file);
   return database;
 }
 
@@ -63,6 +72,11 @@ bool HasMoved(const SQLite::Database& database) {
 bool IsLock(const std::exception& error) {
   const auto* fromSqlite = dynamic_cast<const SQLite::Exception*>(&error);
   return fromSqlite != nullptr && fromSqlite->getErrorCode() == SQLITE_BUSY;
+}
+
+bool TellsOfDamage(const std::exception& error) {
+  const auto* fromSqlite = dynamic_cast<const SQLite::Exception*>(&error);
+  return fromSqlite != nullptr && IsDamage(*fromSqlite);
 }
 
 }  // namespace
@@ -129,6 +143,13 @@ void ServicesDb::Work() {
   }
 }
 
+void ServicesDb::MeetDamage(const std::string& why) {
+  // Its WAL is kept, never checkpointed into it.
+  if (connection) sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  connection.reset();
+  if (!ReadDamageMark(file)) MarkDamaged(file, why);
+}
+
 bool ServicesDb::Attempt(const Job& job) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
   for (;;) {
@@ -138,6 +159,7 @@ bool ServicesDb::Attempt(const Job& job) {
       job(*connection);
       return true;
     } catch (const std::exception& error) {
+      if (TellsOfDamage(error)) MeetDamage(error.what());
       if (!IsLock(error) || stopping || std::chrono::steady_clock::now() >= deadline) {
         if (!std::exchange(failureLogged, true))
           Log("The online services cannot use " + file.string() + ": " + error.what());

@@ -1,5 +1,7 @@
 // services.db and the one thread that works on it, so that neither a lock nor a password hash ever holds up a frame.
-// Jobs run in the order in which they were given. A file that cannot be used makes them fail, and is left as it is.
+// Jobs run in the order in which they were given. A file that cannot be used makes them fail, and is left as it is; one
+// that is damaged is marked (see store_damage.h) and not opened again while the mark is there, so that its WAL is
+// never checkpointed into it.
 #pragma once
 
 #include <atomic>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <type_traits>
 
@@ -58,6 +61,7 @@ class ServicesDb {
 
   void Work();
   bool Attempt(const Job& job);
+  void MeetDamage(const std::string& why);
 
   const std::filesystem::path file;
   const std::function<void()> wake;

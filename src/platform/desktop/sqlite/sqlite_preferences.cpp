@@ -12,11 +12,13 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "platform/desktop/sqlite/gathered_log.h"
+#include "platform/desktop/sqlite/gathered_wal.h"
 #include "platform/desktop/sqlite/preferences_repair.h"
 #include "platform/desktop/sqlite/preferences_upkeep.h"
 #include "platform/desktop/sqlite/schema_version.h"
+#include "platform/desktop/sqlite/store_damage.h"
 #include "platform/log.h"
 #include "platform/private_files.h"
 
@@ -28,16 +30,24 @@ namespace fs = std::filesystem;
 constexpr int BUSY_TIMEOUT_MS = 250;
 // What a cache must leave free on the disk, so that the game's own writes find room.
 constexpr uint64_t ROOM_BEYOND_CACHE = uint64_t{2} << 20;
-// How long a commit that found no room waits for the log to begin anew, which frees the room that it took.
+// How long a commit that found no room waits for the WAL to be restarted, which frees the room that it took.
 constexpr std::chrono::milliseconds PATIENCE_FOR_ROOM{250};
 
+// The table of today's version, made wherever it is missing.
+constexpr const char* TABLES = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)";
 // Each step takes the file from the version of its place to the next. A file made before versions were kept has its
 // table already, or none at all.
-constexpr std::array<const char*, 1> SCHEMA_STEPS{
-    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)"};
+constexpr std::array<const char*, 1> SCHEMA_STEPS{TABLES};
+// A run that sets a store aside as often as this, each new one damaged in turn, leaves the last in place.
+constexpr int MOST_SET_ASIDES = 4;
 
-// A new file is put into the log's mode with its first change, so that opening it writes nothing.
-void UseLog(SQLite::Database& database) {
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+// A new file is put into WAL mode with its first change, so that opening it writes nothing.
+void UseWal(SQLite::Database& database) {
   if (database.execAndGet("PRAGMA journal_mode").getString() != "wal") database.exec("PRAGMA journal_mode = WAL");
 }
 
@@ -67,7 +77,7 @@ Shape ShapeOf(SQLite::Database& database) {
 // Without its primary key the table takes no change; its rows are all there is to keep. Of two rows with one key, the
 // later is kept.
 void Rebuild(SQLite::Database& database, const fs::path& file) {
-  UseLog(database);
+  UseWal(database);
   SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
   try {
     database.exec(
@@ -89,27 +99,31 @@ void Rebuild(SQLite::Database& database, const fs::path& file) {
 // A file of today's version is only read: opening it writes nothing.
 void BringUpToDate(SQLite::Database& database, const fs::path& file) {
   if (SchemaVersion(database) == static_cast<int>(SCHEMA_STEPS.size())) return;
-  UseLog(database);
-  Migrate(database, SCHEMA_STEPS, file);
+  UseWal(database);
+  Migrate(database, SCHEMA_STEPS, TABLES, file);
 }
 
 }  // namespace
 
 struct SqlitePreferences::Connection {
   explicit Connection(const fs::path& file)
-      : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS, GatheredLogVfs()) {
-    // Until the file has proved sound, closing it must not fold its log into it.
-    KeepLogOnClose(true);
+      : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS, GatheredWalVfs()) {
+    // Until the file has proved sound, closing it must not checkpoint its WAL into it.
+    KeepWalOnClose(true);
     // What a change deletes is still wiped from the pages that it writes, but freed pages are not written again
     // only to be wiped: a move frees the pages of its group of positions.
     database.exec("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -512; PRAGMA secure_delete = FAST");
   }
 
-  void KeepLogOnClose(bool keep) {
+  void KeepWalOnClose(bool keep) {
     sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
   }
 
   bool HasTable() const { return select.has_value(); }
+
+  bool IsEmpty() {
+    return !HasTable() || database.execAndGet("SELECT NOT EXISTS(SELECT 1 FROM preferences)").getInt() != 0;
+  }
 
   void Prepare() {
     select.emplace(database, "SELECT value FROM preferences WHERE key = ?");
@@ -120,8 +134,8 @@ struct SqlitePreferences::Connection {
   }
 
   void MakeTable(const fs::path& file) {
-    UseLog(database);
-    Migrate(database, SCHEMA_STEPS, file);
+    UseWal(database);
+    Migrate(database, SCHEMA_STEPS, TABLES, file);
     Prepare();
   }
 
@@ -135,32 +149,30 @@ struct SqlitePreferences::Connection {
 
 SqlitePreferences::SqlitePreferences(const fs::path& file) : file(file), gate(std::make_unique<CommitGate>()) {
   try {
-    // After a clean close the log is folded and gone; one that is left tells of a kill or a crash. A file found
-    // damaged after the start bears a mark of its own, since another program may have folded its log since.
-    const bool marked = IsMarkedDamaged(file);
-    const bool unclean = marked || fs::exists(file.string() + "-wal");
+    const std::optional<DamageMark> mark = ReadDamageMark(file);
+    if (mark) FinishSetAside(file, *mark);
+    // After a clean close the WAL is checkpointed and gone; one that is left tells of a kill or a crash.
+    const bool unclean = fs::exists(file.string() + "-wal");
     MakePrivateFile(file);
-    try {
-      Open(unclean);
-    } catch (const SQLite::Exception& error) {
-      if (!IsDamage(error)) throw;
-      connection.reset();
-      const fs::path aside = MoveAside(file);
-      const Values kept = Salvage(aside);
-      MakePrivateFile(file);
-      Open(false);
-      std::string carried = std::to_string(kept.size()) + " of its values that could still be read are carried over";
+    if (mark && mark->inPlace) {
+      // A run before met damage, and did not live to set the file aside. What the copies before it hold is older.
+      damaged = true;
+      Gather(mark->asides);
+      SetAside("it was found damaged before");
+    } else {
+      bool metDamage = false;
       try {
-        if (!kept.empty() && !Commit(kept)) {
-          carried = "what could still be read cannot be carried over: the disk is full";
-        }
-      } catch (const SQLite::Exception& failure) {
-        carried = std::string("what could still be read cannot be carried over: ") + failure.what();
+        Open(unclean);
+      } catch (const SQLite::Exception& error) {
+        if (!IsDamage(error)) throw;
+        // What the copies before it hold is older than what it holds.
+        if (mark) Gather(mark->asides);
+        MeetDamage(error.what());
+        if (damaged) throw;
+        metDamage = true;
       }
-      Log("Cannot read " + file.string() + " (" + error.what() + "); it is kept as " + aside.string() + ", and " +
-          carried);
+      if (mark && !metDamage) CarryOver(mark->asides);
     }
-    if (marked) ClearDamageMark(file);
   } catch (const SQLite::Exception& error) {
     const int systemError = connection ? connection->SystemError() : errno;
     throw std::runtime_error("cannot open " + file.string() + ": " +
@@ -168,24 +180,28 @@ SqlitePreferences::SqlitePreferences(const fs::path& file) : file(file), gate(st
   }
 }
 
-// The log is folded into the file as it closes, once the file has proved sound.
+// The WAL is checkpointed into the file as it closes, once the file has proved sound, and never into a damaged one.
 SqlitePreferences::~SqlitePreferences() {
   if (upkeep) {
     upkeep->Stop();
     checked = checked || upkeep->FoundSound();
+    if (upkeep->FoundDamage() && !damaged) Mark(upkeep->Damage());
   }
+  if (!connection) return;
   sqlite3_wal_hook(connection->database.getHandle(), nullptr, nullptr);
   try {
-    if (!checked && !upkeep) {
+    if (!checked && !upkeep && !damaged) {
       checked = IsSound(connection->database);
-      if (!checked && MarkDamaged(file, "It failed the integrity check.")) {
-        Log(file.string() + " fails the integrity check; it is set aside at the next start");
-      }
+      if (!checked) Mark("it fails the integrity check");
     }
   } catch (const SQLite::Exception& error) {
-    Log("Cannot check " + file.string() + ": " + error.what());
+    if (IsDamage(error)) {
+      Mark(error.what());
+    } else {
+      Log("Cannot check " + file.string() + ": " + error.what());
+    }
   }
-  connection->KeepLogOnClose(!checked);
+  connection->KeepWalOnClose(damaged || !checked);
 }
 
 void SqlitePreferences::Open(bool check) {
@@ -209,8 +225,8 @@ void SqlitePreferences::Open(bool check) {
       connection->Prepare();
       break;
   }
-  if (checked) connection->KeepLogOnClose(false);
-  // In place of SQLite's own folding, which would run inside a commit.
+  if (checked) connection->KeepWalOnClose(false);
+  // In place of SQLite's own checkpoints, which would run inside a commit.
   sqlite3_wal_hook(
       database.getHandle(),
       [](void* preferences, sqlite3* /*database*/, const char* /*name*/, int frames) {
@@ -221,13 +237,109 @@ void SqlitePreferences::Open(bool check) {
 }
 
 void SqlitePreferences::BeginUpkeep() {
-  if (!upkeep) upkeep = std::make_unique<PreferencesUpkeep>(file, !checked, *gate);
+  upkeepWanted = true;
+  if (!upkeep && connection && !damaged) upkeep = std::make_unique<PreferencesUpkeep>(file, !checked, *gate);
+}
+
+void SqlitePreferences::Mark(const std::string& why) {
+  damaged = true;
+  if (connection) connection->KeepWalOnClose(true);
+  const bool marked = MarkDamaged(file, why);
+  Log(file.string() + " is damaged (" + why + "); " +
+      (marked ? "it is marked to be set aside, and its WAL kept" : "it cannot be marked, and its WAL is kept"));
+}
+
+void SqlitePreferences::MeetDamage(const std::string& why) {
+  Mark(why);
+  if (setAsides >= MOST_SET_ASIDES) return;
+  try {
+    SetAside(why);
+  } catch (const std::exception& error) {
+    Log("Cannot set " + file.string() + " aside: " + error.what() + "; the next start tries again");
+  }
+}
+
+void SqlitePreferences::TakeUpkeepsDamage() {
+  if (upkeep && upkeep->FoundDamage() && !damaged) MeetDamage(upkeep->Damage());
+}
+
+void SqlitePreferences::SetAside(const std::string& why) {
+  ++setAsides;
+  const SetAsidePlan plan = PlanSetAside(file);
+  const fs::path& aside = plan.aside;
+  if (upkeep) {
+    upkeep->Stop();
+    upkeep.reset();
+  }
+  if (connection) {
+    sqlite3_wal_hook(connection->database.getHandle(), nullptr, nullptr);
+    connection->KeepWalOnClose(true);
+    connection.reset();
+  }
+  try {
+    for (const auto& step : plan.steps) step();
+  } catch (...) {
+    // Where the file is still whole in its place it stays in use, marked, until the next start finishes the setting
+    // aside; once its WAL is gone from beside it, it is not opened again.
+    if (!Exists(aside) || Exists(file.string() + "-wal") || !Exists(aside.string() + "-wal")) {
+      Open(false);
+      connection->KeepWalOnClose(true);
+    }
+    throw;
+  }
+  Gather({aside});
+  // The last commit is surely the newest of all.
+  for (const auto& [key, value] : lastCommitted) carried.insert_or_assign(key, value);
+  lastCommitted.clear();
+  damaged = false;
+  MakePrivateFile(file);
+  Open(false);
+  const std::string done = CommitCarried();
+  if (upkeepWanted) BeginUpkeep();
+  Log("Cannot read " + file.string() + " (" + why + "); it is kept as " + aside.string() + ", and " + done);
+}
+
+void SqlitePreferences::Gather(const std::vector<fs::path>& asides) {
+  carrying = true;
+  for (const fs::path& aside : asides) {
+    if (!Exists(aside)) continue;
+    if (!IsPlainStore(aside)) {
+      Log(aside.string() + " or a file beside it is not a file of the program's, and nothing is read from it");
+      continue;
+    }
+    for (auto& [key, value] : Salvage(aside)) carried.insert_or_assign(key, std::move(value));
+  }
+}
+
+void SqlitePreferences::CarryOver(const std::vector<fs::path>& asides) {
+  if (!connection->IsEmpty()) {
+    ClearDamageMark(file);
+    return;
+  }
+  Gather(asides);
+  Log("What a run before could not carry over into " + file.string() + " is carried over now: " + CommitCarried());
+}
+
+std::string SqlitePreferences::CommitCarried() {
+  const std::string count = std::to_string(carried.size());
+  std::string why = "the disk is full";
+  try {
+    if (Commit({})) return count + " of its values that could still be read are carried over";
+  } catch (const SQLite::Exception& failure) {
+    why = failure.what();
+  }
+  return "the " + count + " values that could still be read cannot be carried over yet (" + why +
+         "): they are tried again with each save, and at the next start";
 }
 
 Preferences::Value SqlitePreferences::Read(std::string_view key) {
+  TakeUpkeepsDamage();
   if (const auto committed = lastCommitted.find(key); committed != lastCommitted.end()) return committed->second;
+  if (carrying) {
+    if (const auto kept = carried.find(key); kept != carried.end()) return kept->second;
+  }
   Value value;
-  if (!connection->HasTable()) return value;
+  if (!connection || !connection->HasTable()) return value;
   SQLite::Statement& select = *connection->select;
   try {
     select.bind(1, std::string(key));
@@ -237,7 +349,12 @@ Preferences::Value SqlitePreferences::Read(std::string_view key) {
       if (column.isText()) value.emplace<std::string>(column.getString());
     }
   } catch (const SQLite::Exception& error) {
-    // A damaged page fails every read that reaches it, frame after frame: once is enough to tell of it.
+    select.tryReset();
+    if (IsDamage(error) && !damaged) {
+      MeetDamage(error.what());
+      return Read(key);
+    }
+    // A page that cannot be read fails every read that reaches it, frame after frame: once is enough to tell of it.
     if (!std::exchange(readFailureLogged, true)) {
       Log("Cannot read the preference " + std::string(key) + ": " + error.what());
     }
@@ -258,16 +375,17 @@ bool DropCacheChanges(Preferences::Values& changes, const std::function<bool(std
 }  // namespace
 
 bool SqlitePreferences::Write(Values& changes) {
+  TakeUpkeepsDamage();
   bool written = false;
   try {
     if (isCache && std::ranges::any_of(changes, [this](const auto& change) { return isCache(change.first); }) &&
         !HasRoomForCache()) {
       DropCacheChanges(changes, isCache);
     }
-    // Until the log can begin anew, a commit would only take the room that the fold needs.
+    // Until the WAL can be restarted, a commit would only take the room that the checkpoint needs.
     const bool held = upkeep && upkeep->WantsRoom();
     written = !held && Commit(changes);
-    // On a disk too small for a long log, the log is begun anew whenever it has taken all the room.
+    // On a disk too small for a long WAL, the WAL is restarted whenever it has taken all the room.
     if (!written && !held && upkeep && upkeep->MakeRoom(PATIENCE_FOR_ROOM)) written = Commit(changes);
     if (!written && !held && isCache) {
       DropCacheChanges(changes, isCache);
@@ -275,9 +393,13 @@ bool SqlitePreferences::Write(Values& changes) {
       written = Commit(changes);
     }
     if (!written && !lastWriteFailed) Log("Cannot write the preferences: the disk is full");
-    // Once there is room again, the fold succeeds with the next save.
+    // Once there is room again, the checkpoint succeeds with the next save.
     if (!written && held) upkeep->MakeRoom(std::chrono::milliseconds(0));
   } catch (const SQLite::Exception& error) {
+    if (IsDamage(error) && !damaged) {
+      MeetDamage(error.what());
+      if (!damaged) return Write(changes);
+    }
     if (!lastWriteFailed) Log(std::string("Cannot write the preferences: ") + error.what());
   }
   lastWriteFailed = !written;
@@ -285,31 +407,44 @@ bool SqlitePreferences::Write(Values& changes) {
 }
 
 bool SqlitePreferences::Commit(const Values& changes) {
-  if (changes.empty()) return true;
-  Connection& open = *connection;
-  try {
-    const CommitGate::Passage passage(*gate, CommitGate::Who::COMMIT);
-    if (!open.HasTable()) open.MakeTable(file);
-    SQLite::Transaction transaction(open.database);
-    for (const auto& [key, value] : changes) {
-      SQLite::Statement& statement = std::holds_alternative<std::monostate>(value) ? *open.remove : *open.upsert;
-      statement.tryReset();
-      statement.bind(1, key);
-      if (const auto* number = std::get_if<int64_t>(&value)) statement.bind(2, *number);
-      if (const auto* text = std::get_if<std::string>(&value)) statement.bindNoCopy(2, *text);
-      statement.exec();
-    }
-    transaction.commit();
-    lastCommitted = changes;
-    return true;
-  } catch (const SQLite::Exception& error) {
-    if (open.HasTable()) {
-      open.upsert->tryReset();
-      open.remove->tryReset();
-    }
-    if (IsFull(error, open.SystemError())) return false;
-    throw;
+  // The values still to be carried over go with the first commit that can be made, under what has changed since.
+  Values merged;
+  if (carrying) {
+    merged = carried;
+    for (const auto& [key, value] : changes) merged.insert_or_assign(key, value);
   }
+  const Values& written = carrying ? merged : changes;
+  if (!connection) return false;
+  if (!written.empty()) {
+    Connection& open = *connection;
+    try {
+      const CommitGate::Passage passage(*gate, CommitGate::Who::COMMIT);
+      if (!open.HasTable()) open.MakeTable(file);
+      SQLite::Transaction transaction(open.database);
+      for (const auto& [key, value] : written) {
+        SQLite::Statement& statement = std::holds_alternative<std::monostate>(value) ? *open.remove : *open.upsert;
+        statement.tryReset();
+        statement.bind(1, key);
+        if (const auto* number = std::get_if<int64_t>(&value)) statement.bind(2, *number);
+        if (const auto* text = std::get_if<std::string>(&value)) statement.bindNoCopy(2, *text);
+        statement.exec();
+      }
+      transaction.commit();
+    } catch (const SQLite::Exception& error) {
+      if (open.HasTable()) {
+        open.upsert->tryReset();
+        open.remove->tryReset();
+      }
+      if (IsFull(error, open.SystemError())) return false;
+      throw;
+    }
+  }
+  lastCommitted = changes;
+  if (std::exchange(carrying, false)) {
+    carried.clear();
+    ClearDamageMark(file);
+  }
+  return true;
 }
 
 bool SqlitePreferences::HasRoomForCache() const {
@@ -319,7 +454,7 @@ bool SqlitePreferences::HasRoomForCache() const {
 }
 
 void SqlitePreferences::DropCache() {
-  if (!connection->HasTable()) return;
+  if (!connection || !connection->HasTable()) return;
   Values dropped;
   try {
     SQLite::Statement keys(connection->database, "SELECT key FROM preferences");

@@ -1,4 +1,4 @@
-#include "platform/desktop/sqlite/gathered_log.h"
+#include "platform/desktop/sqlite/gathered_wal.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -11,11 +11,11 @@
 namespace baize {
 namespace {
 
-TEST(GatheredLogTest, EachCommitReachesTheLogWholeWithOneWriteBeforeItReturns) {
+TEST(GatheredWalTest, EachCommitReachesTheWalWholeWithOneWriteBeforeItReturns) {
   const TemporaryFolder folder;
   SmallDisk disk;
-  const std::string file = (folder.path / "log.db").string();
-  SQLite::Database writer(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0, GatheredLogVfs());
+  const std::string file = (folder.path / "wal.db").string();
+  SQLite::Database writer(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0, GatheredWalVfs());
   writer.exec(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = FAST;"
       "CREATE TABLE t(k PRIMARY KEY, v)");
@@ -29,11 +29,11 @@ TEST(GatheredLogTest, EachCommitReachesTheLogWholeWithOneWriteBeforeItReturns) {
 
   // A commit of one page, of several, and one too long for a single write.
   for (const int size : {10, 20'000, 300'000}) {
-    const int before = disk.logWrites;
+    const int before = disk.walWrites;
     store(std::string(size, 'v'));
     EXPECT_EQ(stored(), size);
     if (size < 50'000) {
-      EXPECT_EQ(disk.logWrites - before, 1) << size;
+      EXPECT_EQ(disk.walWrites - before, 1) << size;
     }
   }
 

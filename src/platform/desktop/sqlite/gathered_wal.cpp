@@ -1,4 +1,4 @@
-#include "platform/desktop/sqlite/gathered_log.h"
+#include "platform/desktop/sqlite/gathered_wal.h"
 
 #include <sqlite3.h>
 
@@ -11,7 +11,7 @@
 namespace baize {
 namespace {
 
-// A frame of the log is a header of this many bytes and then its page. The header of a commit's last frame holds, in
+// A frame of the WAL is a header of this many bytes and then its page. The header of a commit's last frame holds, in
 // its second word, the size of the database after the commit; any other frame holds zero there.
 constexpr int FRAME_HEADER = 24;
 constexpr int COMMIT_SIZE_AT = 4;
@@ -22,7 +22,7 @@ constexpr size_t MOST_GATHERED = size_t{64} << 10;
 struct Gathered {
   explicit Gathered(sqlite3_file* to) : to(to) {}
 
-  // The log's file in the layer below.
+  // The WAL's file in the layer below.
   sqlite3_file* const to;
   std::vector<unsigned char> bytes;
   sqlite3_int64 start = 0;
@@ -34,9 +34,9 @@ struct File {
   sqlite3_file file;
   // The file of the layer below, of the size that layer asks for.
   sqlite3_file* real;
-  // A log's own writes, gathered.
+  // A WAL's own writes, gathered.
   Gathered* gathered;
-  // For a log, its database; for a database, its log while that is open.
+  // For a WAL, its database; for a database, its WAL while that is open.
   File* partner;
 };
 
@@ -47,12 +47,12 @@ File& Of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
 sqlite3_file* Real(sqlite3_file* file) { return Of(file).real; }
 const sqlite3_io_methods& Methods(sqlite3_file* file) { return *Real(file)->pMethods; }
 
-int WriteOut(Gathered* log) {
-  if (log == nullptr || log->bytes.empty()) return SQLITE_OK;
+int WriteOut(Gathered* wal) {
+  if (wal == nullptr || wal->bytes.empty()) return SQLITE_OK;
   const int result =
-      log->to->pMethods->xWrite(log->to, log->bytes.data(), static_cast<int>(log->bytes.size()), log->start);
-  log->bytes.clear();
-  log->lastPageNext = false;
+      wal->to->pMethods->xWrite(wal->to, wal->bytes.data(), static_cast<int>(wal->bytes.size()), wal->start);
+  wal->bytes.clear();
+  wal->lastPageNext = false;
   return result;
 }
 
@@ -61,33 +61,33 @@ bool IsLastFrameHeader(const unsigned char* bytes, int amount) {
          std::any_of(bytes + COMMIT_SIZE_AT, bytes + COMMIT_SIZE_AT + 4, [](unsigned char byte) { return byte != 0; });
 }
 
-int Gather(Gathered& log, const void* data, int amount, sqlite3_int64 offset) {
+int Gather(Gathered& wal, const void* data, int amount, sqlite3_int64 offset) {
   const auto* bytes = static_cast<const unsigned char*>(data);
   const auto size = static_cast<size_t>(amount);
-  const sqlite3_int64 end = log.start + static_cast<sqlite3_int64>(log.bytes.size());
-  const bool lastPage = std::exchange(log.lastPageNext, false);
+  const sqlite3_int64 end = wal.start + static_cast<sqlite3_int64>(wal.bytes.size());
+  const bool lastPage = std::exchange(wal.lastPageNext, false);
   try {
-    if (!log.bytes.empty() && offset >= log.start && offset + amount <= end) {
+    if (!wal.bytes.empty() && offset >= wal.start && offset + amount <= end) {
       // A page of this commit written once more.
-      std::memcpy(log.bytes.data() + (offset - log.start), bytes, size);
+      std::memcpy(wal.bytes.data() + (offset - wal.start), bytes, size);
     } else {
-      if (offset != end || log.bytes.size() + size > MOST_GATHERED) {
-        if (const int result = WriteOut(&log); result != SQLITE_OK) return result;
+      if (offset != end || wal.bytes.size() + size > MOST_GATHERED) {
+        if (const int result = WriteOut(&wal); result != SQLITE_OK) return result;
       }
-      if (size > MOST_GATHERED) return log.to->pMethods->xWrite(log.to, data, amount, offset);
-      if (log.bytes.empty()) log.start = offset;
-      log.bytes.insert(log.bytes.end(), bytes, bytes + amount);
+      if (size > MOST_GATHERED) return wal.to->pMethods->xWrite(wal.to, data, amount, offset);
+      if (wal.bytes.empty()) wal.start = offset;
+      wal.bytes.insert(wal.bytes.end(), bytes, bytes + amount);
     }
   } catch (const std::bad_alloc&) {
-    log.bytes.clear();
+    wal.bytes.clear();
     return SQLITE_IOERR_NOMEM;
   }
-  if (lastPage) return WriteOut(&log);
-  log.lastPageNext = IsLastFrameHeader(bytes, amount);
+  if (lastPage) return WriteOut(&wal);
+  wal.lastPageNext = IsLastFrameHeader(bytes, amount);
   return SQLITE_OK;
 }
 
-// Each use of a log other than a write first writes out what is gathered, then goes to the layer below.
+// Each use of a WAL other than a write first writes out what is gathered, then goes to the layer below.
 int Close(sqlite3_file* file) {
   File& self = Of(file);
   const int result = WriteOut(self.gathered);
@@ -106,7 +106,7 @@ int ReadFile(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
 }
 
 int WriteFile(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-  if (Gathered* log = Of(file).gathered) return Gather(*log, data, amount, offset);
+  if (Gathered* wal = Of(file).gathered) return Gather(*wal, data, amount, offset);
   return Methods(file).xWrite(Real(file), data, amount, offset);
 }
 
@@ -148,7 +148,7 @@ int ShmLock(sqlite3_file* file, int offset, int count, int flags) {
 // A commit is made visible past a barrier on its database's shared memory. Its writes went out long before, with the
 // commit's last page; this only makes sure of it.
 void ShmBarrier(sqlite3_file* file) {
-  if (const File* log = Of(file).partner) WriteOut(log->gathered);
+  if (const File* wal = Of(file).partner) WriteOut(wal->gathered);
   Methods(file).xShmBarrier(Real(file));
 }
 
@@ -237,13 +237,13 @@ int CurrentTimeInt64(sqlite3_vfs* /*vfs*/, sqlite3_int64* time) { return Below()
 
 }  // namespace
 
-const char* GatheredLogVfs() {
+const char* GatheredWalVfs() {
   static const char* const name = [] {
     static sqlite3_vfs layer = {2,
                                 static_cast<int>(sizeof(File)),
                                 Below()->mxPathname,
                                 nullptr,
-                                "baize-gathered-log",
+                                "baize-gathered-wal",
                                 nullptr,
                                 Open,
                                 Delete,
