@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
-#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/desktop/files/private_folder.h"
 #include "platform/desktop/sqlite/gathered_log.h"
+#include "platform/desktop/sqlite/held_store.h"
 #include "platform/desktop/sqlite/preferences_repair.h"
 #include "platform/log.h"
 
@@ -98,10 +99,7 @@ void PreferencesUpkeep::Stop() {
 }
 
 void PreferencesUpkeep::MeasureRoom() {
-  struct statvfs disk {};
-  const fs::path folder = file.parent_path();
-  if (statvfs(folder.empty() ? "." : folder.c_str(), &disk) != 0) return;
-  const uint64_t room = uint64_t{disk.f_bavail} * disk.f_frsize;
+  const uint64_t room = FreeSpace(file.parent_path());
   littleRoom = room < LITTLE_ROOM;
   // A frame of the log is a page and its header.
   constexpr uint64_t FRAME = 4096 + 24;
@@ -132,7 +130,8 @@ void PreferencesUpkeep::Work() {
   std::optional<SQLite::Database> database;
   for (bool checking = true; checking;) {
     try {
-      if (!database) database.emplace(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS, GatheredLogVfs());
+      if (!database)
+        database.emplace(StorePath(file), SQLite::OPEN_READWRITE | STORE_OPEN_FLAGS, BUSY_TIMEOUT_MS, GatheredLogVfs());
       database->exec("PRAGMA synchronous = NORMAL");
       if (!Check(*database)) return;
       // The check has read every page once; the checkpoints need none of them kept.

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/desktop/sqlite/held_store.h"
 #include "platform/desktop/sqlite/schema_version.h"
 #include "platform/log.h"
-#include "platform/private_files.h"
 
 namespace baize {
 namespace {
@@ -45,10 +45,9 @@ constexpr std::array<const char*, 1> SCHEMA_STEPS{R"(
 )"};
 
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file, int busyTimeoutMs) {
-  MakePrivateFolder(std::filesystem::absolute(file).parent_path());
-  MakePrivateFile(file);
-  auto database =
-      std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+  auto database = std::make_unique<SQLite::Database>(
+      PrepareStore(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | STORE_OPEN_FLAGS, busyTimeoutMs, StoreVfs());
+  CheckStore(file, database->getHandle());
   database->exec(SETTINGS);
   Migrate(*database, SCHEMA_STEPS, file);
   return database;

@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
-#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <array>
@@ -13,12 +12,13 @@
 #include <string>
 #include <utility>
 
+#include "platform/desktop/files/private_folder.h"
 #include "platform/desktop/sqlite/gathered_log.h"
+#include "platform/desktop/sqlite/held_store.h"
 #include "platform/desktop/sqlite/preferences_repair.h"
 #include "platform/desktop/sqlite/preferences_upkeep.h"
 #include "platform/desktop/sqlite/schema_version.h"
 #include "platform/log.h"
-#include "platform/private_files.h"
 
 namespace baize {
 namespace {
@@ -97,7 +97,9 @@ void BringUpToDate(SQLite::Database& database, const fs::path& file) {
 
 struct SqlitePreferences::Connection {
   explicit Connection(const fs::path& file)
-      : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS, GatheredLogVfs()) {
+      : database(PrepareStore(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | STORE_OPEN_FLAGS, BUSY_TIMEOUT_MS,
+                 GatheredLogVfs()) {
+    CheckStore(file, database.getHandle());
     // Until the file has proved sound, closing it must not fold its log into it.
     KeepLogOnClose(true);
     // What a change deletes is still wiped from the pages that it writes, but freed pages are not written again
@@ -139,7 +141,7 @@ SqlitePreferences::SqlitePreferences(const fs::path& file) : file(file), gate(st
     // damaged after the start bears a mark of its own, since another program may have folded its log since.
     const bool marked = IsMarkedDamaged(file);
     const bool unclean = marked || fs::exists(file.string() + "-wal");
-    MakePrivateFile(file);
+    PrepareStore(file);
     try {
       Open(unclean);
     } catch (const SQLite::Exception& error) {
@@ -147,7 +149,7 @@ SqlitePreferences::SqlitePreferences(const fs::path& file) : file(file), gate(st
       connection.reset();
       const fs::path aside = MoveAside(file);
       const Values kept = Salvage(aside);
-      MakePrivateFile(file);
+      PrepareStore(file);
       Open(false);
       std::string carried = std::to_string(kept.size()) + " of its values that could still be read are carried over";
       try {
@@ -312,11 +314,7 @@ bool SqlitePreferences::Commit(const Values& changes) {
   }
 }
 
-bool SqlitePreferences::HasRoomForCache() const {
-  struct statvfs disk {};
-  if (statvfs(file.parent_path().empty() ? "." : file.parent_path().c_str(), &disk) != 0) return true;
-  return uint64_t{disk.f_bavail} * disk.f_frsize >= ROOM_BEYOND_CACHE;
-}
+bool SqlitePreferences::HasRoomForCache() const { return FreeSpace(file.parent_path()) >= ROOM_BEYOND_CACHE; }
 
 void SqlitePreferences::DropCache() {
   if (!connection->HasTable()) return;
