@@ -42,6 +42,8 @@ TEST_F(DesktopDeviceTest, ClearingTheCacheRemovesOnlyWhatTheProgramWroteThere) {
   const fs::path elsewhere = caches.path / "elsewhere";
   fs::create_directories(cards);
   fs::create_directories(elsewhere);
+  // As the program makes them, whatever the umask: one that others may change is not cleared.
+  for (const fs::path& folder : {own, cards}) fs::permissions(folder, fs::perms::owner_all);
   const std::string card = std::string(40, 'a') + ".card";
   MakeCard(cards / card);
   std::ofstream(cards / (card + ".Xy12ab")).flush();
@@ -65,6 +67,8 @@ TEST_F(DesktopDeviceTest, ClearingTheCacheRemovesOnlyWhatTheProgramWroteThere) {
   // The cache folder a link to another: that one is left as it was.
   fs::remove_all(own);
   fs::create_directories(elsewhere / "cards");
+  fs::permissions(elsewhere, fs::perms::owner_all);
+  fs::permissions(elsewhere / "cards", fs::perms::owner_all);
   MakeCard(elsewhere / "cards" / card);
   fs::create_directory_symlink(elsewhere, own);
   device.ClearCache();
