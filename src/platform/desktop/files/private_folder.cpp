@@ -53,9 +53,12 @@ struct AclEntry {
   uint32_t id = 0;
 };
 
-std::optional<std::vector<AclEntry>> AccessAcl(int folder) {
+// Of an open folder, or, where it is given, of the folder at that path with no link in it.
+std::optional<std::vector<AclEntry>> AccessAcl(int folder, const char* path) {
   std::array<char, 4096> bytes{};
-  const ssize_t size = fgetxattr(folder, "system.posix_acl_access", bytes.data(), bytes.size());
+  constexpr const char* NAME = "system.posix_acl_access";
+  const ssize_t size = path != nullptr ? lgetxattr(path, NAME, bytes.data(), bytes.size())
+                                       : fgetxattr(folder, NAME, bytes.data(), bytes.size());
   if (size < 0) return std::nullopt;
   uint32_t version = 0;
   constexpr size_t ENTRY = 8;
@@ -80,10 +83,10 @@ std::optional<std::vector<AclEntry>> AccessAcl(int folder) {
 // their data folder: no group write, not even for a group of the player's own, since whoever has it as their first
 // group is in it without being listed; and no ACL entry that lets another user or group write. Reading is the
 // owner's to allow.
-std::optional<std::string> WhyOthersMayWrite(int folder, const struct stat& status) {
+std::optional<std::string> WhyOthersMayWrite(int folder, const struct stat& status, const char* path = nullptr) {
   if ((status.st_mode & S_IWOTH) != 0) return "everyone may write to it";
   bool groupWrites = (status.st_mode & S_IWGRP) != 0;
-  if (const std::optional<std::vector<AclEntry>> acl = AccessAcl(folder)) {
+  if (const std::optional<std::vector<AclEntry>> acl = AccessAcl(folder, path)) {
     // With named entries, the group bits of the mode are the mask.
     uint16_t mask = 07;
     for (const AclEntry& entry : *acl) {
@@ -110,11 +113,11 @@ std::optional<std::string> WhyLinkIsNotSafe(const fs::path& link, uid_t linkOwne
   const uid_t player = geteuid();
   const auto trusted = [player](uid_t user) { return user == player || user == 0; };
   if (!trusted(linkOwner)) return link.string() + " is a link of another user's";
-  const Descriptor folder(open(above.c_str(), FOLDER_FLAGS));
+  // The folder may be one that the player can pass through but not list.
   struct stat status {};
-  if (!folder || fstat(folder.Get(), &status) != 0) return link.string() + " is a link in a folder that cannot be read";
+  if (lstat(above.c_str(), &status) != 0) return link.string() + " is a link in a folder that cannot be looked at";
   if (!trusted(status.st_uid)) return link.string() + " is a link in a folder of another user's";
-  if (WhyOthersMayWrite(folder.Get(), status) && (status.st_mode & S_ISVTX) == 0) {
+  if (WhyOthersMayWrite(-1, status, above.c_str()) && (status.st_mode & S_ISVTX) == 0) {
     return link.string() + " is a link in a folder that other users may change";
   }
   return std::nullopt;
@@ -236,7 +239,9 @@ PrivateFolder::PrivateFolder(const fs::path& given, Options options) : path(give
   const Resolved found = Resolve(given, options.linkAtItsPlace);
   linkReason = found.linkReason;
   if (!found.missing.empty() && !options.make) throw std::system_error(ENOENT, std::generic_category(), given.string());
-  folder = Descriptor(open(found.found.c_str(), FOLDER_FLAGS));
+  // A folder above those to be made need only be passed through.
+  constexpr int ABOVE_FLAGS = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  folder = Descriptor(open(found.found.c_str(), found.missing.empty() ? FOLDER_FLAGS : ABOVE_FLAGS));
   if (!folder) {
     const int error = errno;
     struct stat status {};
