@@ -11,7 +11,7 @@ PLAY_PACKAGES=(
   fonts-inter fonts-noto-cjk
 )
 DEVELOPER_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
-TEST_PACKAGES=(clang-format openssl python3 sqlite3 xvfb xauth xdotool appstream desktop-file-utils)
+TEST_PACKAGES=(acl clang-format openssl python3 sqlite3 xvfb xauth xdotool appstream desktop-file-utils)
 
 # Prints those of the given packages that are not installed, one a line.
 missing_packages() {

@@ -12,6 +12,7 @@
 #include "app/online/online_link.h"
 #include "build_settings.h"
 #include "engine/game_factory.h"
+#include "platform/desktop/files/private_folder.h"
 #include "platform/desktop/qt/command_line.h"
 #include "platform/desktop/qt/data_folder.h"
 #include "platform/desktop/qt/desktop_application.h"
@@ -21,7 +22,6 @@
 #include "platform/desktop/sqlite/embedded_services.h"
 #include "platform/desktop/sqlite/sqlite_preferences.h"
 #include "platform/log.h"
-#include "platform/private_files.h"
 #include "ui/app_window.h"
 #include "ui/pictures/card_art.h"
 #include "ui/scene.h"
@@ -73,10 +73,17 @@ std::string AsTyped(std::string_view key) {
   return typed.find('\'') == std::string::npos ? typed : '"' + typed + '"';
 }
 
+// A name far longer than any game's is near none, and only its start is shown.
 std::string NoSuchGame(std::string_view name) {
   constexpr size_t NEAREST = 4;
-  const std::vector<std::string> nearest = GameFactory::NearestGames(name, NEAREST);
-  std::string complaint = "there is no game called \"" + std::string(name) + "\"";
+  constexpr size_t SHOWN = 80;
+  const std::vector<std::string> nearest =
+      name.size() <= SHOWN ? GameFactory::NearestGames(name, NEAREST) : std::vector<std::string>{};
+  size_t shown = std::min(name.size(), SHOWN);
+  // Not within a character.
+  while (shown < name.size() && shown > 0 && (static_cast<unsigned char>(name[shown]) & 0xC0) == 0x80) --shown;
+  std::string complaint =
+      "there is no game called \"" + std::string(name.substr(0, shown)) + (shown < name.size() ? "...\"" : "\"");
   if (!nearest.empty()) complaint += nearest.size() == 1 ? "; the nearest is " : "; the nearest are ";
   for (size_t index = 0; index < nearest.size(); ++index) {
     if (index > 0) complaint += index + 1 == nearest.size() ? " and " : ", ";
@@ -95,7 +102,7 @@ void KeepStoreCachesSmall() { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0
 // Several installations may share a services folder, so one that other users may change is theirs as much as ours:
 // it is used as it is, and the player is told. A path that cannot be a folder is told at once.
 void PrepareServicesFolder(const std::filesystem::path& folder) {
-  if (MakePrivateFolder(folder) != FolderKeeper::PLAYER) {
+  if (PrivateFolder::Held(folder).Keeper() != FolderKeeper::PLAYER) {
     Log("Other users may change " + folder.string() + ": the accounts and cloud records there are shared with them");
   }
 }

@@ -1,13 +1,12 @@
 #include "platform/desktop/qt/data_folder.h"
 
 #include <gmock/gmock.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -47,6 +46,23 @@ TEST(DataFolderTest, RefusesAPathThatIsNotAFolderOrThatOthersMayChangeAndLeavesI
          chown(at.c_str(), geteuid(), ANOTHER_USER);
        },
        "other users may write to"},
+      {"a folder that the player's own group may write to", false, [](const fs::path& at) { MakeFolder(at, 0770); },
+       "its group may write to it"},
+      {"a folder with an ACL that lets another user in", false,
+       [](const fs::path& at) {
+         MakeFolder(at, 0700);
+         std::system(("setfacl -m u:nobody:rwx " + at.string()).c_str());
+       },
+       "an ACL lets user 65534 write to it"},
+      {"a link that another user laid in a sticky folder", true,
+       [](const fs::path& at) {
+         MakeFolder(at.string() + ".target", 0700);
+         MakeFolder(at.parent_path() / "sticky", 01777);
+         fs::create_directory_symlink(at.string() + ".target", at.parent_path() / "sticky" / "link");
+         lchown((at.parent_path() / "sticky" / "link").c_str(), ANOTHER_USER, ANOTHER_USER);
+         fs::create_directory_symlink(at.parent_path() / "sticky" / "link", at);
+       },
+       "is a link of another user's"},
       {"a sticky folder that all may write to", false, [](const fs::path& at) { MakeFolder(at, 01777); },
        "other users may write to"},
       {"a link to a folder that all may write to", false,
@@ -86,20 +102,26 @@ TEST(DataFolderTest, MakesWhatIsMissingForThePlayerAloneWhateverTheUmaskAndKeeps
   EXPECT_EQ(RightsOf(folder.path / "above"), 0700);
   EXPECT_EQ(RightsOf(made), 0700);
 
-  // The player's own, which others may look into but not change, and one that only the player's own group may change,
-  // as the usual umask 002 makes them where each user has a group of that name.
-  const std::string player = getpwuid(geteuid())->pw_name;
-  const group* playersGroup = getgrgid(getegid());
-  const bool hasOwnGroup =
-      playersGroup != nullptr && player == playersGroup->gr_name && *playersGroup->gr_mem == nullptr;
-  for (const mode_t rights : {0755, 0775}) {
-    if (rights == 0775 && !hasOwnGroup) continue;
-    const fs::path own = folder.path / ("own" + std::to_string(rights));
-    MakeFolder(own, rights);
-    const UnchangedPath unchanged(own);
-    EXPECT_NO_THROW(const DataFolder ownData(own)) << std::oct << rights;
-    EXPECT_TRUE(unchanged.Holds());
-  }
+  // The player's own, which others may look into but not change.
+  const fs::path own = folder.path / "own";
+  MakeFolder(own, 0755);
+  const UnchangedPath unchanged(own);
+  EXPECT_NO_THROW(const DataFolder ownData(own));
+  EXPECT_TRUE(unchanged.Holds());
+}
+
+// Running unlocked, two copies would answer with stale values and write over each other's moves.
+TEST(DataFolderTest, ALockThatCannotBeTakenStopsTheStart) {
+  const TemporaryFolder folder;
+  const auto noLocks = [](int, int) {
+    errno = ENOLCK;
+    return -1;
+  };
+  const auto unlocked = [&folder, &noLocks] { const DataFolder data(folder.path, noLocks); };
+  EXPECT_THAT(unlocked, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot lock the folder")));
+  const DataFolder first(folder.path);
+  EXPECT_THAT([&folder] { const DataFolder second(folder.path); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another copy is already running")));
 }
 
 }  // namespace

@@ -29,23 +29,51 @@ class DesktopDeviceTest : public testing::Test {
   DesktopDevice device{window};
 };
 
-TEST_F(DesktopDeviceTest, ClearingTheCacheEmptiesItsOwnFolderAndNoOther) {
+// A card file as the cache writes it: its name, and a header that begins with the letters and the version.
+void MakeCard(const fs::path& path) { std::ofstream(path) << "BZC2 and pixels"; }
+
+// Only what the program wrote there goes: the card files, their drafts and their folder. Whatever else is there stays,
+// and a link is never followed, whether it stands for the cache folder or for a file in it.
+TEST_F(DesktopDeviceTest, ClearingTheCacheRemovesOnlyWhatTheProgramWroteThere) {
   const TemporaryFolder caches;
   qputenv("XDG_CACHE_HOME", caches.path.c_str());
-
   const fs::path own = caches.path / name;
-  const fs::path other = caches.path / "other";
-  fs::create_directories(own / "pictures");
-  fs::create_directories(other);
-  std::ofstream(other / "file") << "kept";
-  fs::create_directory_symlink(other, own / "link");
+  const fs::path cards = own / "cards";
+  const fs::path elsewhere = caches.path / "elsewhere";
+  fs::create_directories(cards);
+  fs::create_directories(elsewhere);
+  // As the program makes them, whatever the umask: one that others may change is not cleared.
+  for (const fs::path& folder : {own, cards}) fs::permissions(folder, fs::perms::owner_all);
+  const std::string card = std::string(40, 'a') + ".card";
+  MakeCard(cards / card);
+  std::ofstream(cards / (card + ".Xy12ab")).flush();
+  MakeCard(elsewhere / card);
+  std::ofstream(own / "notes") << "the player's";
+  fs::create_directory_symlink(elsewhere, own / "link");
+  fs::create_symlink(elsewhere / card, cards / (std::string(40, 'b') + ".card"));
 
-  const mode_t usual = umask(0);
   device.ClearCache();
-  umask(usual);
-  EXPECT_TRUE(fs::is_empty(own));
-  EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all);
-  EXPECT_TRUE(fs::exists(other / "file"));
+  EXPECT_FALSE(fs::exists(cards / card));
+  EXPECT_FALSE(fs::exists(cards / (card + ".Xy12ab")));
+  EXPECT_TRUE(fs::exists(own / "notes"));
+  EXPECT_TRUE(fs::exists(elsewhere / card));
+  // The link of another program's stays, and with it the folder of cards.
+  EXPECT_TRUE(fs::is_symlink(cards / (std::string(40, 'b') + ".card")));
+  fs::remove(cards / (std::string(40, 'b') + ".card"));
+  device.ClearCache();
+  EXPECT_FALSE(fs::exists(cards));
+  EXPECT_TRUE(fs::is_symlink(own / "link"));
+
+  // The cache folder a link to another: that one is left as it was.
+  fs::remove_all(own);
+  fs::create_directories(elsewhere / "cards");
+  fs::permissions(elsewhere, fs::perms::owner_all);
+  fs::permissions(elsewhere / "cards", fs::perms::owner_all);
+  MakeCard(elsewhere / "cards" / card);
+  fs::create_directory_symlink(elsewhere, own);
+  device.ClearCache();
+  EXPECT_TRUE(fs::exists(elsewhere / "cards" / card));
+  EXPECT_TRUE(fs::exists(elsewhere / card));
 }
 
 // Whether the page at the address is in memory, as the process's own page table tells.

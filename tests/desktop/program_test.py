@@ -91,6 +91,81 @@ class ProgramTest(RealProgram):
         process.kill()
         self.assertIn('no game called "spider\\x1b[2J"; the nearest are spider2 (2 Suits Spider)', process.communicate()[1])
 
+    def test_a_name_far_longer_than_any_game_is_cut_where_it_is_echoed(self):
+        process = self.start("x" * 131_000, stderr=subprocess.PIPE, text=True)
+        process.kill()
+        complaint = process.communicate()[1]
+        self.assertIn('no game called "' + "x" * 80 + '..."; --help says how games are named', complaint)
+        self.assertLess(len(complaint), 400)
+
+    def test_a_store_that_is_a_link_is_refused_and_what_it_leads_to_is_left_alone(self):
+        self.data.mkdir(mode=0o700)
+        elsewhere = self.home / "elsewhere.db"
+        (self.data / "preferences.db").symlink_to(elsewhere)
+        self.assert_refused([], f"{self.data / 'preferences.db'} is a link")
+        (self.data / "preferences.db").unlink()
+        (self.data / "services.db").symlink_to(elsewhere)
+        # Without its services the game is still played.
+        process = self.start("klondike", stderr=subprocess.PIPE, text=True)
+        self.turn_stock_to(1)
+        process.kill()
+        self.assertIn(f"{self.data / 'services.db'} is a link", process.communicate()[1])
+        self.assertFalse(elsewhere.exists())
+
+    def test_what_it_makes_is_for_the_player_alone_whatever_the_umask(self):
+        for mask in (0o000, 0o277):
+            with self.subTest(umask=oct(mask)):
+                shutil.rmtree(self.data, ignore_errors=True)
+                process = self.start("klondike", preexec_fn=lambda mask=mask: os.umask(mask))
+                self.turn_stock_to(1)
+                process.kill()
+                process.wait()
+                self.assertEqual(self.data.stat().st_mode & 0o7777, 0o700)
+                made = [path for path in self.data.iterdir()]
+                self.assertIn(self.data / "services.db", made)
+                for path in made:
+                    self.assertEqual(path.stat().st_mode & 0o7777, 0o600, path)
+                # And the next start opens them.
+                process = self.start("klondike", preexec_fn=lambda mask=mask: os.umask(mask))
+                self.turn_stock_to(2)
+                process.kill()
+                process.wait()
+
+    @unittest.skipUnless(os.geteuid() == 0, "a user is added by root")
+    def test_a_user_whose_group_may_write_to_the_folder_is_refused_and_a_user_plays_in_their_own(self):
+        group, other = "baizetestgroup", "baizetestother"
+        subprocess.run(["groupadd", group], check=True)
+        self.addCleanup(subprocess.run, ["groupdel", group])
+        subprocess.run(["useradd", "-g", group, "-m", "-d", self.home / "other", other], check=True)
+        self.addCleanup(subprocess.run, ["userdel", other])
+        # Its first group lets that user in, though the group lists no member.
+        shared = self.home / "shared"
+        shared.mkdir()
+        shutil.chown(shared, group=group)
+        shared.chmod(0o770)
+        self.assert_refused(["--data-dir", str(shared)], f"other users may write to {shared} \\(its group may write")
+        # That user plays in a folder of their own, which only they may read, and whose stores they own.
+        self.home.chmod(0o755)
+        theirs = self.home / "other" / "data"
+        # The display is root's; the window is drawn off screen.
+        environment = self.environment | {
+            "HOME": str(self.home / "other"),
+            "XDG_CACHE_HOME": str(self.home / "other" / "cache"),
+            "QT_QPA_PLATFORM": "offscreen",
+        }
+        # As that user, and in the same process, so that the signal reaches the program.
+        user = ["setpriv", f"--reuid={other}", f"--regid={group}", "--init-groups"]
+        command = [*user, PROGRAM, "--data-dir", str(theirs), "--size", "400x300", "klondike"]
+        process = self.enterContext(subprocess.Popen(command, env=environment))
+        self.addCleanup(process.kill)
+        self.wait_for(lambda: (theirs / "services.db").exists() and (theirs / "preferences.db").stat().st_size > 0)
+        process.terminate()
+        self.assertEqual(process.wait(PATIENCE_SECONDS), 0)
+        owner = int(subprocess.run(["id", "-u", other], capture_output=True, text=True, check=True).stdout)
+        for path in [theirs, *theirs.iterdir()]:
+            self.assertEqual(path.stat().st_uid, owner, path)
+            self.assertEqual(path.stat().st_mode & 0o077, 0, path)
+
     def play(self, arguments):
         return subprocess.run([self.home / "scripts/play", *arguments], capture_output=True, text=True, check=True).stdout
 

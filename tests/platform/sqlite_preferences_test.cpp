@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/files/private_folder.h"
 #include "platform/desktop/sqlite/preferences_upkeep.h"
 #include "platform/desktop/sqlite/store_damage.h"
-#include "platform/private_files.h"
 #include "small_disk.h"
 #include "support/temporary_folder.h"
 
@@ -548,11 +548,11 @@ TEST_F(SqlitePreferencesTest, OnlyTheOwnerMayReadTheFolderAndTheFiles) {
   };
   using enum std::filesystem::perms;
   const std::filesystem::path made = folder.path / "made" / "data";
-  MakePrivateFolder(made);
+  { const PrivateFolder first(made); }
   EXPECT_EQ(rights(made), owner_all);
   // One that is there keeps its rights: the files in it are the player's alone all the same.
   std::filesystem::permissions(made, owner_all | group_read | group_exec | others_read | others_exec);
-  MakePrivateFolder(made);
+  { const PrivateFolder again(made); }
   EXPECT_EQ(rights(made), owner_all | group_read | group_exec | others_read | others_exec);
 
   std::ofstream(file.string() + "-wal").put('\0');

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <future>
 
 #include "support/temporary_folder.h"
@@ -15,6 +16,7 @@ namespace baize {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 QImage Sample() {
   QImage image(7, 5, QImage::Format_ARGB32_Premultiplied);
@@ -165,11 +167,16 @@ TEST(DrawnCardsTest, WritesNothingThatWouldLeaveTheDiskNearlyFull) {
   }
 }
 
+// The pixels and a header of 24 bytes.
+constexpr uint64_t FILE_SIZE = 24 + 7 * 5 * 4;
+// A bound of a hundred files for the tests, and of as many as fit the bytes.
+constexpr int FILES = 100;
+constexpr uint64_t BOUND = FILES * FILE_SIZE;
+
 // More card files than the cache keeps, of other art, each older than the one after it.
 struct Crowded {
   explicit Crowded(const fs::path& folder) {
-    for (int file = 0; file <= DrawnCards::MOST_FILES; ++file)
-      DrawnCards(folder, "old").Save(QString::number(file), Sample());
+    for (int file = 0; file <= FILES; ++file) DrawnCards(folder, "old").Save(QString::number(file), Sample());
     ours.assign(fs::directory_iterator(folder / "cards"), fs::directory_iterator());
     std::ranges::sort(ours);
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
@@ -184,6 +191,14 @@ TEST(DrawnCardsTest, TidiesOnlyTheCardFilesThatItWrote) {
   const TemporaryFolder folder;
   const fs::path cards = folder.path / "cards";
   const Crowded crowded(folder.path);
+  // Drafts that a kill left, an empty one among them, and one that is being written.
+  const std::string draftOf = std::string(40, 'd') + ".card.";
+  const std::vector<fs::path> leftDrafts{cards / (draftOf + "Ab12Cd"), cards / (draftOf + "zz99zz")};
+  std::ofstream(leftDrafts[0]) << Contents(crowded.ours.front());
+  std::ofstream(leftDrafts[1]).flush();
+  const fs::path writing = cards / (draftOf + "nowabc");
+  std::ofstream(writing).flush();
+  for (const fs::path& draft : leftDrafts) fs::last_write_time(draft, fs::file_time_type::clock::now() - 1h);
   const auto oldest = fs::file_time_type::clock::now() - std::chrono::hours(2);
   const std::string cardName(40, 'a');
   const std::vector<fs::path> theirs{cards / "notes.txt", cards / (cardName + ".card"), cards / (cardName + ".cardx")};
@@ -196,14 +211,17 @@ TEST(DrawnCardsTest, TidiesOnlyTheCardFilesThatItWrote) {
   std::ofstream(elsewhere.path / "kept") << Contents(crowded.ours.front());
   fs::create_symlink(elsewhere.path / "kept", cards / (std::string(40, 'c') + ".card"));
 
-  DrawnCards(folder.path, "1").Save("ace", Sample());
+  DrawnCards(folder.path, "1", DrawnCards::DiskFreeSpace, BOUND).Save("ace", Sample());
   for (const fs::path& file : theirs) EXPECT_EQ(Contents(file), "not a card") << file;
   EXPECT_TRUE(fs::is_directory(cards / (std::string(40, 'b') + ".card")));
   EXPECT_TRUE(fs::exists(elsewhere.path / "kept"));
   EXPECT_TRUE(fs::is_symlink(cards / (std::string(40, 'c') + ".card")));
-  const size_t half = crowded.ours.size() / 2;
+  for (const fs::path& draft : leftDrafts) EXPECT_FALSE(fs::exists(draft)) << draft;
+  EXPECT_TRUE(fs::exists(writing));
+  // The oldest go, until half the bytes are left.
+  const size_t removed = crowded.ours.size() - FILES / 2;
   for (size_t index = 0; index < crowded.ours.size(); ++index) {
-    EXPECT_EQ(fs::exists(crowded.ours[index]), index >= half) << index;
+    EXPECT_EQ(fs::exists(crowded.ours[index]), index >= removed) << index;
   }
   EXPECT_TRUE(DrawnCards(folder.path, "1").Load("ace", {7, 5}));
 }
@@ -224,6 +242,41 @@ TEST(DrawnCardsTest, DoesNotUseAFolderThatIsALink) {
   for (const fs::path& file : crowded.ours) EXPECT_TRUE(fs::exists(file)) << file;
   EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path / "cards"), fs::directory_iterator()),
             crowded.ours.size() + 1);
+}
+
+// The folders of the cache may hold what another user laid there: it is passed over, and the cards are drawn anew.
+TEST(DrawnCardsTest, DoesNotUseAFolderThatAnotherUserMayChange) {
+  struct Case {
+    const char* given;
+    bool needsRoot;
+    std::function<void(const fs::path& cache)> make;
+  };
+  const std::vector<Case> cases{
+      {"a cache folder that all may write to", false,
+       [](const fs::path& cache) { fs::permissions(cache, fs::perms::all); }},
+      {"a card folder that all may write to", false,
+       [](const fs::path& cache) { fs::permissions(cache / "cards", fs::perms::all); }},
+      {"a cache folder that is a link", false,
+       [](const fs::path& cache) {
+         fs::rename(cache, cache.string() + ".moved");
+         fs::create_directory_symlink(cache.string() + ".moved", cache);
+       }},
+      {"a card folder of another user's", true,
+       [](const fs::path& cache) { ASSERT_EQ(chown((cache / "cards").c_str(), 65534, 65534), 0); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.given);
+    if (each.needsRoot && geteuid() != 0) continue;
+    const TemporaryFolder folder;
+    const fs::path cache = folder.path / "baize";
+    DrawnCards(cache, "1").Save("ace", Sample());
+    ASSERT_TRUE(DrawnCards(cache, "1").Load("ace", {7, 5}));
+    each.make(cache);
+    const DrawnCards cards(cache, "1");
+    EXPECT_FALSE(cards.Load("ace", {7, 5}));
+    cards.Save("two", Sample());
+    EXPECT_FALSE(cards.Load("two", {7, 5}));
+  }
 }
 
 // A program that is ending does not wait for the folder to be tidied; what it drew is still kept.

@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -11,15 +10,17 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
-#include <limits>
+#include <ctime>
 #include <random>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "platform/descriptor.h"
-#include "platform/private_files.h"
+#include "platform/desktop/files/card_cache.h"
+#include "platform/desktop/files/descriptor.h"
+#include "platform/desktop/files/private_folder.h"
 
 namespace baize {
 namespace {
@@ -65,34 +66,18 @@ quint64 SumOf(const uchar* bytes, qsizetype size) {
 
 bool Fits(const QImage& image) { return image.format() == FORMAT && image.bytesPerLine() == image.width() * 4; }
 
-// A card file is named by the hex of a hash and this ending; a draft of one adds a dot and a few letters or digits.
-constexpr size_t HASH_DIGITS = 40;
-constexpr std::string_view ENDING = ".card";
-constexpr std::string_view DRAFT_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr size_t DRAFT_MARK = 6;
-
-// Made files and folders are the user's alone, whatever the umask, as the desktop's cache folders are: the folders
-// through MakeOwnFolder.
+// Made files are the user's alone, whatever the umask, as the desktop's cache folders are.
 constexpr mode_t FILE_MODE = 0600;
+// A draft is written in a moment; one older than this was left by a run that was killed as it wrote.
+constexpr std::chrono::minutes DRAFT_LEFT{10};
 
-bool IsOurName(std::string_view name) {
-  const auto isDigit = [](char letter) { return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f'); };
-  const auto isMark = [](char letter) { return DRAFT_LETTERS.find(letter) != std::string_view::npos; };
-  if (name.size() < HASH_DIGITS + ENDING.size() || !std::all_of(name.begin(), name.begin() + HASH_DIGITS, isDigit)) {
-    return false;
-  }
-  name.remove_prefix(HASH_DIGITS);
-  if (!name.starts_with(ENDING)) return false;
-  name.remove_prefix(ENDING.size());
-  return name.empty() ||
-         (name.size() == DRAFT_MARK + 1 && name.front() == '.' && std::all_of(name.begin() + 1, name.end(), isMark));
-}
+static_assert(std::string_view(MAGIC.data(), 3) == CardCache::MAGIC_LETTERS);
 
 std::string DraftMark() {
   thread_local std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<size_t> letter(0, DRAFT_LETTERS.size() - 1);
-  std::string mark(DRAFT_MARK, ' ');
-  for (char& each : mark) each = DRAFT_LETTERS[letter(random)];
+  std::uniform_int_distribution<size_t> letter(0, CardCache::DRAFT_LETTERS.size() - 1);
+  std::string mark(CardCache::DRAFT_MARK, ' ');
+  for (char& each : mark) each = CardCache::DRAFT_LETTERS[letter(random)];
   return mark;
 }
 
@@ -106,23 +91,7 @@ int OpenPlainFile(int folder, const char* name, struct stat& status) {
   return file;
 }
 
-// Whatever the version of its pictures: the header of any file that this cache wrote begins alike.
-bool IsOurFile(int folder, const char* name) {
-  struct stat status {};
-  const Descriptor file(OpenPlainFile(folder, name, status));
-  std::array<char, MAGIC.size()> magic{};
-  return file && ::read(file.Get(), magic.data(), magic.size()) == ssize_t{magic.size()} &&
-         std::equal(magic.begin(), magic.end() - 1, MAGIC.begin()) && magic.back() >= '0' && magic.back() <= '9';
-}
-
 constexpr int FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-
-// Each folder that is missing on the way.
-void MakeFolders(const std::filesystem::path& path) {
-  if (MakeOwnFolder(path) || errno != ENOENT || path.parent_path() == path || path.parent_path().empty()) return;
-  MakeFolders(path.parent_path());
-  MakeOwnFolder(path);
-}
 
 bool WriteWhole(int file, const Header& header, const QImage& image) {
   const auto pixels = static_cast<size_t>(image.sizeInBytes());
@@ -133,24 +102,18 @@ bool WriteWhole(int file, const Header& header, const QImage& image) {
 
 }  // namespace
 
-DrawnCards::DrawnCards(const std::filesystem::path& folder, std::string artVersion, FreeSpace freeSpace)
-    : folder(folder / "cards"), artVersion(std::move(artVersion)), freeSpace(std::move(freeSpace)) {}
+DrawnCards::DrawnCards(const std::filesystem::path& folder, std::string artVersion, FreeSpace freeSpace,
+                       uint64_t mostBytes)
+    : folder(folder), artVersion(std::move(artVersion)), freeSpace(std::move(freeSpace)), mostBytes(mostBytes) {}
 
 std::string DrawnCards::NameOf(const QString& key) const {
   QCryptographicHash hash(QCryptographicHash::Sha1);
   hash.addData(QByteArrayView(artVersion.data(), static_cast<qsizetype>(artVersion.size())));
   hash.addData(QByteArrayView(reinterpret_cast<const char*>(key.utf16()), key.size() * qsizetype(sizeof(char16_t))));
-  return hash.result().toHex().toStdString() + std::string(ENDING);
+  return hash.result().toHex().toStdString() + std::string(CardCache::ENDING);
 }
 
-// The folder is the cache's own and is never reached through a link: where a link stands in its place, leading who
-// knows where, the cache is not used.
-int DrawnCards::OpenFolder(bool make) const {
-  const int opened = ::open(folder.c_str(), FOLDER_FLAGS);
-  if (opened >= 0 || errno != ENOENT || !make) return opened;
-  MakeFolders(folder);
-  return ::open(folder.c_str(), FOLDER_FLAGS);
-}
+int DrawnCards::OpenFolder(bool make) const { return CardCache::OpenCards(folder, make); }
 
 // Read into memory of the image's own, where the sum is checked: another program may cut the file short or change it
 // at any moment, which pixels that were still the file's pages would not survive.
@@ -178,11 +141,12 @@ std::optional<QImage> DrawnCards::Load(const QString& key, QSize size) const {
 // not synced: a file that a crash of the system leaves short or damaged is passed over at load like any other. A disk
 // that is nearly full is left to the game, whose moves may share it.
 void DrawnCards::Save(const QString& key, const QImage& image) const {
-  if (image.isNull() || !Fits(image) || written++ >= MOST_FILES / 2) return;
+  const auto bytes = sizeof(Header) + static_cast<uint64_t>(image.sizeInBytes());
+  if (image.isNull() || !Fits(image) || written.fetch_add(bytes) + bytes > mostBytes / 2) return;
   const Descriptor cards(OpenFolder(true));
   if (!cards) return;
   std::call_once(tidying, [&] { Tidy(cards.Get()); });
-  if (freeSpace(cards.Get()) < ROOM_LEFT + sizeof(Header) + static_cast<uint64_t>(image.sizeInBytes())) return;
+  if (freeSpace(cards.Get()) < ROOM_LEFT + bytes) return;
   const Header header{.width = quint32(image.width()),
                       .height = quint32(image.height()),
                       .format = quint32(FORMAT),
@@ -205,16 +169,12 @@ void DrawnCards::Save(const QString& key, const QImage& image) const {
 
 void DrawnCards::StopTidying() const { stopping = true; }
 
-uint64_t DrawnCards::DiskFreeSpace(int folder) {
-  struct statvfs disk {};
-  // A disk that does not tell is taken to have room, as it is for the thumbnails.
-  if (fstatvfs(folder, &disk) != 0) return std::numeric_limits<uint64_t>::max();
-  return uint64_t{disk.f_bavail} * disk.f_frsize;
-}
+uint64_t DrawnCards::DiskFreeSpace(int folder) { return baize::FreeSpace(folder); }
 
 // Images of every size that the window has had, and of art that has since changed, would pile up. Only what this cache
-// wrote is counted and removed: plain files in its own folder, with names of its form, that begin with its header.
-// It can take a while in a crowded folder, so it stops between files when the program ends.
+// wrote is counted and removed: plain files in its own folder, with names of its form, that begin with its header;
+// and the drafts that a killed run left. It can take a while in a crowded folder, so it stops between files when the
+// program ends.
 void DrawnCards::Tidy(int cards) const {
   const int listed = ::openat(cards, ".", FOLDER_FLAGS);
   DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
@@ -222,20 +182,41 @@ void DrawnCards::Tidy(int cards) const {
     if (listed >= 0) ::close(listed);
     return;
   }
-  std::vector<std::pair<std::pair<time_t, long>, std::string>> files;
+  struct Found {
+    std::pair<time_t, long> time;
+    uint64_t bytes = 0;
+    std::string name;
+  };
+  std::vector<Found> files;
+  std::vector<std::string> drafts;
+  const time_t draftsBefore = std::time(nullptr) - std::chrono::seconds(DRAFT_LEFT).count();
   for (const dirent* entry = nullptr; !stopping && (entry = readdir(entries)) != nullptr;) {
+    const bool draft = CardCache::IsDraftName(entry->d_name);
     struct stat status {};
-    if (IsOurName(entry->d_name) && fstatat(cards, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(status.st_mode)) {
-      files.emplace_back(std::pair{status.st_mtim.tv_sec, status.st_mtim.tv_nsec}, entry->d_name);
+    if ((!draft && !CardCache::IsCardName(entry->d_name)) ||
+        fstatat(cards, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)) {
+      continue;
+    }
+    if (!draft) {
+      files.push_back({{status.st_mtim.tv_sec, status.st_mtim.tv_nsec}, uint64_t(status.st_size), entry->d_name});
+    } else if (status.st_mtim.tv_sec < draftsBefore) {
+      drafts.emplace_back(entry->d_name);
     }
   }
   closedir(entries);
-  if (stopping || files.size() <= size_t{MOST_FILES}) return;
-  std::ranges::sort(files);
-  for (size_t index = 0; index < files.size() / 2 && !stopping; ++index) {
-    const char* name = files[index].second.c_str();
-    if (IsOurFile(cards, name)) ::unlinkat(cards, name, 0);
+  for (const std::string& draft : drafts) {
+    if (!stopping && CardCache::IsOurFile(cards, draft.c_str())) ::unlinkat(cards, draft.c_str(), 0);
+  }
+  uint64_t total = 0;
+  for (const Found& file : files) total += file.bytes;
+  if (stopping || total <= mostBytes) return;
+  std::ranges::sort(files, {}, &Found::time);
+  for (const Found& file : files) {
+    if (stopping || total <= mostBytes / 2) break;
+    // What another program left under such a name is not ours to count.
+    if (!CardCache::IsOurFile(cards, file.name.c_str()) || ::unlinkat(cards, file.name.c_str(), 0) == 0) {
+      total -= file.bytes;
+    }
   }
 }
 

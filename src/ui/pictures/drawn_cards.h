@@ -17,9 +17,10 @@ namespace baize {
 
 class DrawnCards {
  public:
-  // More than this many files, and the oldest half is removed. A pack of a few sizes; a run that goes through many
-  // sizes, as while the window is resized, writes no more than half of it.
-  static constexpr int MOST_FILES = 400;
+  // More than this many bytes of card files, and the oldest are removed until half is left; a run writes no more than
+  // half. A pack at a few sizes: the cards of a window of 1280x800 take some 90 kB each, and one of 3840x2160 some
+  // 500 kB, so half holds two packs and their backs at that size.
+  static constexpr uint64_t MOST_BYTES = uint64_t{64} << 20;
   // What a file must leave free on its disk, so that the game's own writes, which may share the disk, find room: the
   // preferences' log grows to some 6 MB before it is folded, and their own cache leaves 2 MB beside it.
   static constexpr uint64_t ROOM_LEFT = uint64_t{8} << 20;
@@ -27,9 +28,10 @@ class DrawnCards {
   // The bytes free on the disk of the open folder.
   using FreeSpace = std::function<uint64_t(int folder)>;
 
-  // In a folder of its own under `folder`, which is not used where a link stands in its place. Images of another art
-  // version are never read.
-  DrawnCards(const std::filesystem::path& folder, std::string artVersion, FreeSpace freeSpace = DiskFreeSpace);
+  // In a folder of its own under `folder`, which is not used where a link stands in the place of either, or where
+  // another user may change either. Images of another art version are never read.
+  DrawnCards(const std::filesystem::path& folder, std::string artVersion, FreeSpace freeSpace = DiskFreeSpace,
+             uint64_t mostBytes = MOST_BYTES);
 
   // The image kept under the key, when it is whole and of this size.
   std::optional<QImage> Load(const QString& key, QSize size) const;
@@ -48,9 +50,10 @@ class DrawnCards {
   std::filesystem::path folder;
   std::string artVersion;
   FreeSpace freeSpace;
+  uint64_t mostBytes;
   mutable std::once_flag tidying;
   mutable std::atomic<bool> stopping = false;
-  mutable std::atomic<int> written = 0;
+  mutable std::atomic<uint64_t> written = 0;
 };
 
 }  // namespace baize

@@ -12,10 +12,10 @@
 #include <QFile>
 #include <QResource>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QUrl>
 
-#include "platform/private_files.h"
+#include "platform/desktop/files/card_cache.h"
+#include "platform/desktop/files/home_folders.h"
 
 namespace baize {
 namespace {
@@ -74,21 +74,20 @@ void DesktopDevice::ReturnAssetPages() {
   }
 }
 
+// Where there is no home folder, cards are drawn anew each time.
 std::optional<std::filesystem::path> DesktopDevice::CacheFolder() const {
-  const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  if (path.isEmpty()) return std::nullopt;
-  return QDir(path).filesystemPath();
+  try {
+    return HomeFolders::Cache() / "baize";
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 void DesktopDevice::OpenUrl(std::string_view url) { QDesktopServices::openUrl(QUrl(Text(url))); }
 
+// Only what the program wrote there, and never through a link: the folder may hold what is not ours.
 void DesktopDevice::ClearCache() {
-  const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  // An empty path would stand for the working folder.
-  if (path.isEmpty() || !QDir(path).exists()) return;
-  if (!QDir(path).removeRecursively()) return;
-  // Made again for the user alone, as it is first made, whatever the umask.
-  MakeOwnFolder(QDir(path).filesystemPath());
+  if (const std::optional<std::filesystem::path> folder = CacheFolder()) CardCache::Clear(*folder);
 }
 
 void DesktopDevice::Quit() { QCoreApplication::exit(); }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/sqlite/held_store.h"
+
 namespace baize {
 namespace {
 
@@ -219,7 +221,7 @@ int Access(sqlite3_vfs* /*vfs*/, const char* name, int flags, int* result) {
   return Below()->xAccess(Below(), name, flags, result);
 }
 int FullPathname(sqlite3_vfs* /*vfs*/, const char* name, int size, char* out) {
-  return Below()->xFullPathname(Below(), name, size, out);
+  return FullPathnameOfStore(Below(), name, size, out);
 }
 void* DlOpen(sqlite3_vfs* /*vfs*/, const char* name) { return Below()->xDlOpen(Below(), name); }
 void DlError(sqlite3_vfs* /*vfs*/, int size, char* message) { Below()->xDlError(Below(), size, message); }

@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
-#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/desktop/files/private_folder.h"
 #include "platform/desktop/sqlite/gathered_wal.h"
+#include "platform/desktop/sqlite/held_store.h"
 #include "platform/desktop/sqlite/preferences_repair.h"
 #include "platform/log.h"
 
@@ -104,10 +105,7 @@ void PreferencesUpkeep::Stop() {
 }
 
 void PreferencesUpkeep::MeasureRoom() {
-  struct statvfs disk {};
-  const fs::path folder = file.parent_path();
-  if (statvfs(folder.empty() ? "." : folder.c_str(), &disk) != 0) return;
-  const uint64_t room = uint64_t{disk.f_bavail} * disk.f_frsize;
+  const uint64_t room = FreeSpace(file.parent_path());
   littleRoom = room < LITTLE_ROOM;
   // A frame of the WAL is a page and its header.
   constexpr uint64_t FRAME = 4096 + 24;
@@ -148,7 +146,7 @@ bool PreferencesUpkeep::Begin(std::optional<SQLite::Database>& database) {
   for (std::chrono::milliseconds retry = FIRST_RETRY_TIME;;) {
     try {
       if (!database) {
-        database.emplace(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MS, GatheredWalVfs());
+        database.emplace(StorePath(file), SQLite::OPEN_READWRITE | STORE_OPEN_FLAGS, BUSY_TIMEOUT_MS, GatheredWalVfs());
         // The store's own connection decides what its close does with the WAL.
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         database->exec("PRAGMA synchronous = NORMAL");

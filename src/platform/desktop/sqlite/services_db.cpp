@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/desktop/sqlite/held_store.h"
 #include "platform/desktop/sqlite/preferences_repair.h"
 #include "platform/desktop/sqlite/schema_version.h"
 #include "platform/desktop/sqlite/store_damage.h"
 #include "platform/log.h"
-#include "platform/private_files.h"
 
 namespace baize {
 namespace {
@@ -49,15 +49,14 @@ constexpr const char* TABLES = R"(
 constexpr std::array<const char*, 1> SCHEMA_STEPS{TABLES};
 
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file, int busyTimeoutMs) {
-  MakePrivateFolder(std::filesystem::absolute(file).parent_path());
   // Opened, its WAL would be checkpointed into it at the close.
   if (ReadDamageMark(file)) {
     throw std::runtime_error("it was found damaged, and is kept as it is, with its WAL, until " + file.string() +
                              "-damaged is removed");
   }
-  MakePrivateFile(file);
-  auto database =
-      std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+  auto database = std::make_unique<SQLite::Database>(
+      PrepareStore(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | STORE_OPEN_FLAGS, busyTimeoutMs, StoreVfs());
+  CheckStore(file, database->getHandle());
   database->exec(SETTINGS);
   Migrate(*database, SCHEMA_STEPS, TABLES, file);
   return database;

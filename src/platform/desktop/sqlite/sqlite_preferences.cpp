@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
-#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <array>
@@ -14,13 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/files/private_folder.h"
 #include "platform/desktop/sqlite/gathered_wal.h"
+#include "platform/desktop/sqlite/held_store.h"
 #include "platform/desktop/sqlite/preferences_repair.h"
 #include "platform/desktop/sqlite/preferences_upkeep.h"
 #include "platform/desktop/sqlite/schema_version.h"
 #include "platform/desktop/sqlite/store_damage.h"
 #include "platform/log.h"
-#include "platform/private_files.h"
 
 namespace baize {
 namespace {
@@ -107,7 +107,9 @@ void BringUpToDate(SQLite::Database& database, const fs::path& file) {
 
 struct SqlitePreferences::Connection {
   explicit Connection(const fs::path& file)
-      : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS, GatheredWalVfs()) {
+      : database(PrepareStore(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | STORE_OPEN_FLAGS, BUSY_TIMEOUT_MS,
+                 GatheredWalVfs()) {
+    CheckStore(file, database.getHandle());
     // Until the file has proved sound, closing it must not checkpoint its WAL into it.
     KeepWalOnClose(true);
     // What a change deletes is still wiped from the pages that it writes, but freed pages are not written again
@@ -153,7 +155,7 @@ SqlitePreferences::SqlitePreferences(const fs::path& file) : file(file), gate(st
     if (mark) FinishSetAside(file, *mark);
     // After a clean close the WAL is checkpointed and gone; one that is left tells of a kill or a crash.
     const bool unclean = fs::exists(file.string() + "-wal");
-    MakePrivateFile(file);
+    PrepareStore(file);
     if (mark && mark->inPlace) {
       // A run before met damage, and did not live to set the file aside. What the copies before it hold is older.
       damaged = true;
@@ -292,7 +294,7 @@ void SqlitePreferences::SetAside(const std::string& why) {
   for (const auto& [key, value] : lastCommitted) carried.insert_or_assign(key, value);
   lastCommitted.clear();
   damaged = false;
-  MakePrivateFile(file);
+  PrepareStore(file);
   Open(false);
   const std::string done = CommitCarried();
   if (upkeepWanted) BeginUpkeep();
@@ -447,11 +449,7 @@ bool SqlitePreferences::Commit(const Values& changes) {
   return true;
 }
 
-bool SqlitePreferences::HasRoomForCache() const {
-  struct statvfs disk {};
-  if (statvfs(file.parent_path().empty() ? "." : file.parent_path().c_str(), &disk) != 0) return true;
-  return uint64_t{disk.f_bavail} * disk.f_frsize >= ROOM_BEYOND_CACHE;
-}
+bool SqlitePreferences::HasRoomForCache() const { return FreeSpace(file.parent_path()) >= ROOM_BEYOND_CACHE; }
 
 void SqlitePreferences::DropCache() {
   if (!connection || !connection->HasTable()) return;

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace baize {
 
 class Descriptor {
@@ -10,6 +12,14 @@ class Descriptor {
   explicit Descriptor(int number) : number(number) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+      if (number >= 0) ::close(number);
+      number = std::exchange(other.number, -1);
+    }
+    return *this;
+  }
   ~Descriptor() {
     if (number >= 0) ::close(number);
   }
