@@ -12,7 +12,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/descriptor.h"
+#include "platform/desktop/files/descriptor.h"
 #include "platform/log.h"
 
 namespace baize {
