@@ -166,6 +166,36 @@ class ProgramTest(RealProgram):
             self.assertEqual(path.stat().st_uid, owner, path)
             self.assertEqual(path.stat().st_mode & 0o077, 0, path)
 
+    @unittest.skipUnless(os.geteuid() == 0, "users are added by root")
+    def test_a_folder_that_the_players_own_group_may_write_to_is_theirs_until_another_user_has_that_group(self):
+        player, intruder = "baizetestplayer", "baizetestintruder"
+        # As systems that give each user a group of their own make it, with the umask 002 that they use.
+        subprocess.run(["useradd", "-U", "-m", "-d", self.home / player, player], check=True)
+        self.addCleanup(subprocess.run, ["groupdel", player], capture_output=True)
+        self.addCleanup(subprocess.run, ["userdel", player])
+        self.home.chmod(0o755)
+        data = self.home / player / "data"
+        data.mkdir()
+        shutil.chown(data, user=player, group=player)
+        data.chmod(0o775)
+        as_player = ["setpriv", f"--reuid={player}", f"--regid={player}", "--init-groups"]
+
+        command = [*as_player, PROGRAM, "--data-dir", str(data), "--size", "400x300", "klondike"]
+        environment = self.environment | {
+            "HOME": str(self.home / player), "XDG_CACHE_HOME": str(self.home / player / "cache"), "QT_QPA_PLATFORM": "offscreen"}
+        process = self.enterContext(subprocess.Popen(command, env=environment))
+        self.addCleanup(process.kill)
+        self.wait_for(lambda: (data / "preferences.db").exists() and (data / "preferences.db").stat().st_size > 0)
+        process.terminate()
+        self.assertEqual(process.wait(PATIENCE_SECONDS), 0)
+
+        # A user whose first group is the player's is in it without being listed, and may change the folder.
+        subprocess.run(["useradd", "-g", player, "-M", intruder], check=True)
+        self.addCleanup(subprocess.run, ["userdel", intruder])
+        refused = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+        self.assertEqual(refused.returncode, 1, refused.stderr)
+        self.assertRegex(refused.stderr, rf"\Abaize: other users may write to {data} \(its group may write")
+
     def play(self, arguments):
         return subprocess.run([self.home / "scripts/play", *arguments], capture_output=True, text=True, check=True).stdout
 

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +33,23 @@ class PrivateFolderTest : public testing::Test {
   int folders = 0;
 };
 
+// Where the player's first group has their name and lists no one else, as systems that give each user a group of
+// their own make it.
+bool PlayersGroupIsTheirsAlone() {
+  const passwd* player = getpwuid(geteuid());
+  if (player == nullptr) return false;
+  const std::string name = player->pw_name;
+  const group* theirs = getgrgid(player->pw_gid);
+  if (theirs == nullptr || name != theirs->gr_name) return false;
+  for (char** member = theirs->gr_mem; *member != nullptr; ++member) {
+    if (name != *member) return false;
+  }
+  return true;
+}
+
+// Debian's group of no one.
+constexpr gid_t SHARED_GROUP = 65534;
+
 bool Shell(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
 
 TEST_F(PrivateFolderTest, WhatItMakesIsThePlayersAloneWhateverTheUmask) {
@@ -56,8 +75,9 @@ struct Keeping {
   const char* reason;
 };
 
-// As the most careful database servers take their data folder: only the owner may change it, whatever group it has,
-// since whoever has the group as their first is in it without being listed in it.
+// As the most careful database servers take their data folder: only the owner may change it, or a group that is the
+// player's alone, as a system that gives each user a group of their own makes it. Another user whose first group it
+// is, though no member is listed, is told of by the program's own test.
 TEST_F(PrivateFolderTest, OnlyAFolderThatNoOneElseMayChangeIsThePlayers) {
   const auto rights = [](mode_t mode) { return [mode](const fs::path& at) { return chmod(at.c_str(), mode) == 0; }; };
   const auto acl = [](const char* entry) {
@@ -68,12 +88,23 @@ TEST_F(PrivateFolderTest, OnlyAFolderThatNoOneElseMayChangeIsThePlayers) {
       {"one that others may only read", rights(0755), FolderKeeper::PLAYER, ""},
       {"one that all may write to", rights(0777), FolderKeeper::OTHERS_TOO, "everyone may write"},
       {"a sticky one that all may write to", rights(01777), FolderKeeper::OTHERS_TOO, "everyone may write"},
-      {"one that the player's own group may write to", rights(0770), FolderKeeper::OTHERS_TOO, "its group may write"},
+      {"one that the player's own group may write to",
+       [](const fs::path& at) { return PlayersGroupIsTheirsAlone() && chmod(at.c_str(), 0770) == 0; },
+       FolderKeeper::PLAYER, ""},
+      {"one that a group of others may write to",
+       [](const fs::path& at) {
+         return geteuid() == 0 && chown(at.c_str(), 0, SHARED_GROUP) == 0 && chmod(at.c_str(), 0770) == 0;
+       },
+       FolderKeeper::OTHERS_TOO, "its group may write"},
       {"one with an ACL that lets another user write", acl("u:nobody:rwx"), FolderKeeper::OTHERS_TOO,
        "an ACL lets user 65534 write"},
       {"one with an ACL that lets another group write", acl("g:nogroup:rwx"), FolderKeeper::OTHERS_TOO,
        "an ACL lets group"},
-      {"one with an ACL that lets its group write", acl("g::rwx"), FolderKeeper::OTHERS_TOO, "its group may write"},
+      {"one with an ACL that lets its group, of others, write",
+       [](const fs::path& at) {
+         return geteuid() == 0 && chown(at.c_str(), 0, SHARED_GROUP) == 0 && Shell("setfacl -m g::rwx " + at.string());
+       },
+       FolderKeeper::OTHERS_TOO, "its group may write"},
       // The mask takes the write away.
       {"one whose ACL mask keeps another user from writing", acl("u:nobody:rwx,m::r-x"), FolderKeeper::PLAYER, ""},
       {"one with an ACL that lets another user read", acl("u:nobody:r-x"), FolderKeeper::PLAYER, ""},
@@ -205,6 +236,8 @@ TEST_F(PrivateFolderTest, AStoreFileThatIsNoPlainFileOrIsALinkIsRefusedAndLeftAs
 TEST_F(PrivateFolderTest, AFolderThatOthersMayChangeKeepsItsRightsAndThoseOfItsFiles) {
   for (const mode_t rights : {0775, 0777, 01777}) {
     const fs::path shared = Folder(rights);
+    // A folder that its group may change is shared where the group is not the player's alone.
+    if ((rights & S_IWOTH) == 0 && (geteuid() != 0 || chown(shared.c_str(), 0, SHARED_GROUP) != 0)) continue;
     MakeFile(shared / "services.db", 0664);
     const UnchangedPath folderUnchanged(shared);
     const UnchangedPath fileUnchanged(shared / "services.db");

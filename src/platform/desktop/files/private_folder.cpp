@@ -1,6 +1,8 @@
 #include "platform/desktop/files/private_folder.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -79,10 +81,43 @@ std::optional<std::vector<AclEntry>> AccessAcl(int folder, const char* path) {
   return entries;
 }
 
+// Where each user has a group of their own, of the same name, as many systems make them, folders made under the usual
+// umask 002 of such systems may be written by that group alone. It is the player's alone only when no one else is in
+// it: not listed as a member, and not as the first group of any other user that the system lists. Whoever can be in it
+// without being listed where the system does not list its users is not seen; every user the system lists is.
+bool IsPlayersOwnGroup(gid_t id) {
+  static std::mutex listing;
+  const std::lock_guard lock(listing);
+  std::vector<char> buffer(1 << 16);
+  passwd player{};
+  passwd* foundPlayer = nullptr;
+  if (getpwuid_r(geteuid(), &player, buffer.data(), buffer.size() / 2, &foundPlayer) != 0 || foundPlayer == nullptr ||
+      player.pw_gid != id) {
+    return false;
+  }
+  const std::string name = player.pw_name;
+  group players{};
+  group* foundGroup = nullptr;
+  char* const groupBuffer = buffer.data() + buffer.size() / 2;
+  if (getgrgid_r(id, &players, groupBuffer, buffer.size() / 2, &foundGroup) != 0 || foundGroup == nullptr ||
+      name != players.gr_name) {
+    return false;
+  }
+  for (char** member = players.gr_mem; *member != nullptr; ++member) {
+    if (name != *member) return false;
+  }
+  bool alone = true;
+  setpwent();
+  while (const passwd* user = getpwent()) {
+    if (user->pw_gid == id && user->pw_uid != player.pw_uid) alone = false;
+  }
+  endpwent();
+  return alone;
+}
+
 // Why others than the owner may change what is in the folder, or nothing. As the most careful database servers take
-// their data folder: no group write, not even for a group of the player's own, since whoever has it as their first
-// group is in it without being listed; and no ACL entry that lets another user or group write. Reading is the
-// owner's to allow.
+// their data folder: no group write, but for a group that is the player's alone; and no ACL entry that lets another
+// user or group write. Reading is the owner's to allow.
 std::optional<std::string> WhyOthersMayWrite(int folder, const struct stat& status, const char* path = nullptr) {
   if ((status.st_mode & S_IWOTH) != 0) return "everyone may write to it";
   bool groupWrites = (status.st_mode & S_IWGRP) != 0;
@@ -103,7 +138,7 @@ std::optional<std::string> WhyOthersMayWrite(int folder, const struct stat& stat
       if (entry.tag == ACL_GROUP_OBJ) groupWrites = (entry.rights & mask & ACL_WRITE) != 0;
     }
   }
-  if (groupWrites) return "its group may write to it";
+  if (groupWrites && !IsPlayersOwnGroup(status.st_gid)) return "its group may write to it";
   return std::nullopt;
 }
 
