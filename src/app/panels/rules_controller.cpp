@@ -73,6 +73,10 @@ void RulesController::CreateThumbnail(const Board& board) {
     if (card) gameBoard.images.push_back({CardImageController::Of(card), items.back()});
     drawn.push_back(pile.baseNum != Slot::BLANK || card);
   }
+  slotBoxes.clear();
+  for (std::size_t pile = 0; pile < drawn.size(); ++pile) {
+    if (drawn[pile]) slotBoxes.append(CardBox(items[pile]));
+  }
   const std::ptrdiff_t pileCount = std::ssize(items);
   for (const ScoreItem& item : board.scoreItems) items.push_back(item.centre - SCORE_BOX);
 
