@@ -30,4 +30,11 @@ QtObject {
     readonly property int margin: 20
     readonly property int radius: 12
     readonly property int sheetRadius: 20
+
+    // How much larger than in a window of 1280x800 (800x1280 upright) the chrome of a window of this size is drawn:
+    // by as much as the window is larger, as a board grows, and up to twice. Smaller windows keep the measures above.
+    function zoomFor(width, height) {
+        const wide = width > height
+        return Math.max(1, Math.min(2, wide ? Math.min(width / 1280, height / 800) : Math.min(width / 800, height / 1280)))
+    }
 }

@@ -36,6 +36,36 @@ TEST_F(MessageBoxTest, RunsTheChosenActionOnceAndReturnsToItsRestingState) {
   EXPECT_FALSE(box.IsShown());
 }
 
+// Popups grow with the window as the settings do, and are as they were in a window of 1280x800 or less.
+TEST_F(MessageBoxTest, PopupsGrowWithTheWindowAsTheSettingsDo) {
+  const struct {
+    QSize size;
+    double zoom;
+  } windows[] = {{PHONE, 1},           {{640, 360}, 1},   {WIDE, 1},         {UPRIGHT, 1},
+                 {{1920, 1080}, 1.35}, {{2560, 1600}, 2}, {{1600, 2560}, 2}, {{4000, 2500}, 2}};
+  for (const auto& [size, zoom] : windows) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    Resize(size);
+    Open("Clear?").AddButton("Clear", [] {});
+    Settle();
+    EXPECT_EQ(Item("message").property("font").value<QFont>().pixelSize(), std::round(16 * zoom));
+    EXPECT_GE(AreaOf("Clear").height(), std::round(48 * zoom));
+    // The box is at most its width of a 1280x800 window, grown, and stays inside the window.
+    const QRectF message = AreaOf("message");
+    EXPECT_LE(message.width(), (460 - 2 * 20) * zoom + 1);
+    EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(message.united(AreaOf("Clear"))));
+    app->ClosePopups();
+    Settle();
+
+    app->OpenLangPanel();
+    Settle();
+    EXPECT_EQ(AreaOf("langPanel/close").width(), std::round(44 * zoom));
+    EXPECT_GE(AreaOf("langPanel/close").width(), 44);
+    app->ClosePopups();
+    Settle();
+  }
+}
+
 TEST_F(MessageBoxTest, StaysOpenForAMessageThatFollowsAnother) {
   Open("First").AddButton("Next", [&] { Open("Second"); });
   Settle();

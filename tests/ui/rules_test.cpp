@@ -151,6 +151,7 @@ TEST_F(RulesTest, EveryGamesLabelsAreWholeAndApartOnAPhone) {
   }
 }
 
+// A label may lie on the outer quarter of a slot that it names, and on nothing else: no other slot, no other label.
 TEST_F(RulesTest, NoLabelHidesWhatItNamesAtAnySize) {
   // The language with the longest words, and one with short ones, for labels of other widths.
   Start(PHONE);
@@ -166,17 +167,30 @@ TEST_F(RulesTest, NoLabelHidesWhatItNamesAtAnySize) {
         // The diagram's pixels per board unit, and where its board stands on the plate.
         const QRectF board(Item("gameBoard").position(), Item("gameBoard").size());
         const double scale = board.width() / Item("diagram").property("gameSize").toSizeF().width();
+        const auto onPlate = [&](const QVariant& box) {
+          return QRectF(board.topLeft() + box.toRectF().topLeft() * scale, box.toRectF().size() * scale);
+        };
         const QVariantList named = app->rulesPanel.property("labels").toList();
+        const QVariantList drawn = app->rulesPanel.property("slotBoxes").toList();
         const std::vector<QQuickItem*> labels = All({"gameLabel"}, "gameBoard");
         ASSERT_EQ(labels.size(), named.size());
+        const QRectF plate({}, Item("diagram").size());
         for (std::size_t i = 0; i < labels.size(); ++i) {
           const QRectF label(labels[i]->position(), labels[i]->size());
-          for (const QVariant& box : named[i].toMap()["named"].toList()) {
-            const QRectF slot(board.topLeft() + box.toRectF().topLeft() * scale, box.toRectF().size() * scale);
+          EXPECT_TRUE(plate.contains(label)) << "label " << i << " leaves the plate";
+          const QVariantList mine = named[i].toMap()["named"].toList();
+          for (const QVariant& box : drawn) {
+            const QRectF slot = onPlate(box);
             const QRectF covered = label & slot;
-            // The outer quarter of a slot may carry its label.
-            EXPECT_LE(covered.height(), slot.height() / 4 + 0.5)
-                << "label " << i << " covers " << covered.height() << " of " << slot.height();
+            // The outer quarter of a slot that it names may carry the label; any other slot, nothing.
+            const double allowed = mine.contains(box) ? slot.height() / 4 + 0.5 : 0;
+            EXPECT_TRUE(covered.isEmpty() || covered.height() <= allowed || covered.width() <= 0)
+                << "label " << i << " covers " << covered.width() << "x" << covered.height() << " of a slot at "
+                << box.toRectF().x() << "," << box.toRectF().y() << (mine.contains(box) ? " that it names" : "");
+          }
+          for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(label.intersects(QRectF(labels[j]->position(), labels[j]->size())))
+                << "labels " << j << " and " << i << " overlap";
           }
         }
         app->ClosePopups();

@@ -78,6 +78,10 @@ void RulesController::CreateThumbnail(const Board& board, const std::vector<Card
     if (card) gameBoard.images.push_back({CardImageController::Of(card), items.back()});
     drawn.push_back(pile.baseNum != Slot::BLANK || card);
   }
+  slotBoxes.clear();
+  for (std::size_t pile = 0; pile < drawn.size(); ++pile) {
+    if (drawn[pile]) slotBoxes.append(CardBox(items[pile]));
+  }
   const std::ptrdiff_t pileCount = std::ssize(items);
   for (const ScoreItem& item : board.scoreItems) items.push_back(item.centre - SCORE_BOX);
 

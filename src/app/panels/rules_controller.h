@@ -20,6 +20,8 @@ class RulesController final : public Panel {
   // Each has a `text`, its `centre` and how far it drops below it (`drop`), and the boxes of the slots that it names
   // (`named`), in board units.
   Q_PROPERTY(QVariantList labels MEMBER labels NOTIFY changed)
+  // The boxes of every slot that the diagram draws, in board units, which no label may cover unless it names them.
+  Q_PROPERTY(QVariantList slotBoxes MEMBER slotBoxes NOTIFY changed)
   // Each has a `text`, and `isHeading`.
   Q_PROPERTY(QVariantList rulesContent MEMBER rulesContent NOTIFY changed)
 
@@ -35,6 +37,7 @@ class RulesController final : public Panel {
   QString header;
   BoardPicture gameBoard;
   QVariantList labels;
+  QVariantList slotBoxes;
   QVariantList rulesContent;
 };
 

@@ -9,17 +9,20 @@ T.Button {
     property string iconName
     property bool primary: false
     readonly property color ink: primary ? Theme.inkOnAccent : Theme.text
+    // Grows the button, its text and its icon together.
+    property real zoom: 1
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
-    horizontalPadding: 16
-    verticalPadding: 6
+    implicitHeight: Math.max(Math.round(48 * zoom), implicitContentHeight + topPadding + bottomPadding)
+    horizontalPadding: Math.round(16 * zoom)
+    verticalPadding: Math.round(6 * zoom)
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     opacity: enabled || !parent.enabled ? 1 : 0.4
 
     background: ButtonFace {
         button: control
+        radius: Math.round(Theme.radius * control.zoom)
         restColor: control.flat ? "transparent" : Theme.raised
 
         Rectangle {
@@ -33,7 +36,7 @@ T.Button {
     contentItem: Item {
         id: content
 
-        readonly property int iconRoom: control.iconName ? icon.width + 10 : 0
+        readonly property int iconRoom: control.iconName ? icon.width + Math.round(10 * control.zoom) : 0
 
         implicitWidth: iconRoom + Math.ceil(label.implicitWidth)
         implicitHeight: label.implicitHeight
@@ -43,7 +46,7 @@ T.Button {
             x: Math.round((content.width - content.iconRoom - label.contentWidth) / 2)
             anchors.verticalCenter: parent.verticalCenter
             icon: control.iconName
-            size: 22
+            size: Math.round(22 * control.zoom)
             tint: control.primary ? control.ink : "transparent"
         }
 
@@ -54,7 +57,7 @@ T.Button {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             color: control.ink
-            font.weight: Font.DemiBold
+            font { pixelSize: Math.round(Theme.bodySize * control.zoom); weight: Font.DemiBold }
             horizontalAlignment: Text.AlignHCenter
         }
     }

@@ -6,5 +6,5 @@ import Baize
 Label {
     Layout.fillWidth: true
     color: Theme.accent
-    font { pixelSize: Theme.headingSize; weight: Font.DemiBold }
+    font { pixelSize: Math.round(Theme.headingSize * zoom); weight: Font.DemiBold }
 }

@@ -8,12 +8,14 @@ T.Button {
 
     property alias iconName: icon.icon
     property alias iconSize: icon.size
+    // Grows the button and its icon together.
+    property real zoom: 1
 
-    implicitWidth: Theme.touch
-    implicitHeight: Theme.touch
+    implicitWidth: Math.round(Theme.touch * zoom)
+    implicitHeight: Math.round(Theme.touch * zoom)
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     background: ButtonFace { button: control; radius: height / 2 }
 
-    Icon { id: icon; anchors.centerIn: parent; size: 22 }
+    Icon { id: icon; anchors.centerIn: parent; size: Math.round(22 * control.zoom) }
 }

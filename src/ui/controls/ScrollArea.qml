@@ -9,7 +9,9 @@ Item {
     id: area
 
     default property alias content: column.data
-    property alias spacing: column.spacing
+    property int spacing: Theme.gap
+    // Grows the spacing, as the sheet around it grows.
+    property real zoom: 1
     readonly property alias view: view
 
     implicitHeight: column.implicitHeight
@@ -28,6 +30,6 @@ Item {
         T.ScrollBar.vertical: ThinBar { parent: area; x: area.width + 2; height: area.height }
 
         WheelScroll { view: view }
-        ColumnLayout { id: column; width: view.width; spacing: Theme.gap }
+        ColumnLayout { id: column; width: view.width; spacing: Math.round(area.spacing * area.zoom) }
     }
 }

@@ -21,6 +21,7 @@ Sheet {
         Layout.topMargin: Math.max(0, form.implicitHeight - implicitHeight) / 2
         Layout.bottomMargin: Layout.topMargin
         visible: sheet.account.signedIn
+        zoom: sheet.zoom
         icon: "check"
         text: Texts.get("social_sign_in_current", Texts.get("social_sign_in_facebook"))
         textColor: Theme.text
@@ -30,11 +31,13 @@ Sheet {
         id: form
         visible: !sheet.account.signedIn
         spacing: 8
+        zoom: sheet.zoom
 
         TextField {
             id: name
             objectName: "name"
             Layout.fillWidth: true
+            zoom: sheet.zoom
             iconName: "sign_in"
             placeholderText: Texts.get("account_name")
             maximumLength: 64
@@ -46,6 +49,7 @@ Sheet {
             id: password
             objectName: "password"
             Layout.fillWidth: true
+            zoom: sheet.zoom
             iconName: "lock"
             placeholderText: Texts.get("account_password")
             echoMode: TextInput.Password
@@ -56,22 +60,23 @@ Sheet {
             objectName: "notice"
             Layout.fillWidth: true
             // Room for two lines, so that the buttons stay where they are.
-            Layout.minimumHeight: Theme.touch
+            Layout.minimumHeight: sheet.scaled(Theme.touch)
             text: Texts.get(sheet.account.busy ? "service_waiting" : sheet.account.problem || "account_hint")
             color: sheet.account.problem ? Theme.accent : Theme.dimText
-            font { pixelSize: Theme.smallSize + 1; weight: sheet.account.problem ? Font.DemiBold : Font.Normal }
+            font { pixelSize: sheet.scaled(Theme.smallSize + 1); weight: sheet.account.problem ? Font.DemiBold : Font.Normal }
         }
 
         GridLayout {
             // A low window has them side by side.
             columns: sheet.height < 420 ? 2 : 1
-            columnSpacing: 8
-            rowSpacing: 8
+            columnSpacing: sheet.scaled(8)
+            rowSpacing: sheet.scaled(8)
 
             Button {
                 id: signIn
                 objectName: "signIn"
                 Layout.fillWidth: true
+                zoom: sheet.zoom
                 Layout.fillHeight: true
                 enabled: !sheet.account.busy
                 primary: true
@@ -82,6 +87,7 @@ Sheet {
             Button {
                 objectName: "create"
                 Layout.fillWidth: true
+                zoom: sheet.zoom
                 Layout.fillHeight: true
                 enabled: !sheet.account.busy
                 text: Texts.get("account_create")

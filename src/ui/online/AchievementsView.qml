@@ -14,7 +14,10 @@ Sheet {
     onCloseClicked: view.Dismiss()
 
     ScrollArea {
+        zoom: sheet.zoom
+
         Emblem {
+            zoom: sheet.zoom
             visible: sheet.view.rows.length === 0
             icon: "achievements"
             text: Texts.get(sheet.view.loading ? "service_waiting"
@@ -29,10 +32,10 @@ Sheet {
 
                 required property string modelData
 
-                spacing: Theme.gap
+                spacing: sheet.scaled(Theme.gap)
 
-                Icon { icon: "achievements"; size: 32; tint: Theme.accent }
-                Label { Layout.fillWidth: true; text: row.modelData }
+                Icon { icon: "achievements"; size: sheet.scaled(32); tint: Theme.accent }
+                Label { Layout.fillWidth: true; zoom: sheet.zoom; text: row.modelData }
             }
         }
     }

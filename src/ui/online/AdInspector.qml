@@ -3,12 +3,16 @@ import QtQuick
 import Baize
 
 Sheet {
+    id: sheet
+
     objectName: "adInspector"
     maxWidth: 380
     title: Texts.get("inspector_title")
     onCloseClicked: App.serviceSheets.adInspector.Dismiss()
 
     ScrollArea {
-        Emblem { icon: "check"; text: Texts.get("inspector_state") }
+        zoom: sheet.zoom
+
+        Emblem { zoom: sheet.zoom; icon: "check"; text: Texts.get("inspector_state") }
     }
 }

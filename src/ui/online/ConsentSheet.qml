@@ -4,12 +4,15 @@ import QtQuick.Layouts
 import Baize
 
 Sheet {
+    id: sheet
+
     component Answer: Button {
         required property bool accepts
 
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 1
+        zoom: sheet.zoom
         onClicked: App.serviceSheets.consent.Answer(accepts)
     }
 
@@ -19,7 +22,9 @@ Sheet {
     spacing: Theme.margin
 
     ScrollArea {
-        Emblem { icon: "privacy"; text: Texts.get("consent_question"); textColor: Theme.text }
+        zoom: sheet.zoom
+
+        Emblem { zoom: sheet.zoom; icon: "privacy"; text: Texts.get("consent_question"); textColor: Theme.text }
 
         Repeater {
             model: ["privacy_analytics_1", "consent_change"]
@@ -30,7 +35,7 @@ Sheet {
                 Layout.fillWidth: true
                 text: Texts.get(modelData)
                 color: Theme.dimText
-                font.pixelSize: Theme.smallSize + 1
+                font.pixelSize: sheet.scaled(Theme.smallSize + 1)
                 lineHeight: 1.15
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -39,7 +44,7 @@ Sheet {
 
     RowLayout {
         Layout.fillHeight: false
-        spacing: Theme.gap
+        spacing: sheet.scaled(Theme.gap)
 
         Answer { objectName: "refuse"; accepts: false; text: Texts.get("consent_refuse") }
         Answer { objectName: "accept"; accepts: true; text: Texts.get("consent_accept") }

@@ -7,20 +7,22 @@ T.Button {
     id: control
 
     required property int num
+    property real zoom: 1
     readonly property QtObject view: App.serviceSheets.leaderboards
     readonly property int trophies: 0
     readonly property int starsCollected: 6
     readonly property bool countsGames: num !== trophies && num !== starsCollected
 
     objectName: "leaderButton" + num
-    implicitWidth: Theme.touch
-    implicitHeight: 48
+    implicitWidth: Math.round(Theme.touch * zoom)
+    implicitHeight: Math.round(48 * zoom)
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     onClicked: view.LeaderButtonClicked(num)
 
     background: ButtonFace {
         button: control
+        radius: Math.round(Theme.radius * control.zoom)
         restColor: control.view.num === control.num ? Theme.hovered : "transparent"
         border.color: control.visualFocus ? Theme.text : Theme.accent
         border.width: control.visualFocus || control.view.num === control.num ? 2 : 0
@@ -28,13 +30,13 @@ T.Button {
 
     Row {
         anchors.centerIn: parent
-        spacing: 2
+        spacing: Math.round(2 * control.zoom)
 
-        Label { visible: control.countsGames; text: control.num; font.weight: Font.DemiBold }
+        Label { visible: control.countsGames; zoom: control.zoom; text: control.num; font.weight: Font.DemiBold }
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             icon: control.num === control.trophies ? "trophy" : "star"
-            size: control.countsGames ? 15 : 26
+            size: Math.round((control.countsGames ? 15 : 26) * control.zoom)
             tint: control.num === control.trophies ? "transparent" : Theme.accent
         }
     }

@@ -20,7 +20,7 @@ Sheet {
     Rectangle {
         Layout.fillWidth: true
         implicitHeight: buttons.height
-        radius: Theme.radius
+        radius: sheet.scaled(Theme.radius)
         color: Theme.sunken
 
         Row {
@@ -34,6 +34,7 @@ Sheet {
                     required property string modelData
 
                     num: index
+                    zoom: sheet.zoom
                     width: buttons.parent.width / sheet.boardNames.length
                     text: Texts.get(modelData)
                 }
@@ -45,13 +46,14 @@ Sheet {
         objectName: "boardName"
         Layout.fillWidth: true
         text: Texts.get(sheet.boardNames[sheet.view.num])
-        font { pixelSize: Theme.headingSize; weight: Font.DemiBold }
+        font { pixelSize: sheet.scaled(Theme.headingSize); weight: Font.DemiBold }
     }
 
     ScrollArea {
         spacing: 4
+        zoom: sheet.zoom
 
-        Emblem { visible: sheet.view.failed; icon: "cloud"; text: Texts.get("service_unavailable") }
+        Emblem { zoom: sheet.zoom; visible: sheet.view.failed; icon: "cloud"; text: Texts.get("service_unavailable") }
 
         Repeater {
             model: sheet.view.rows
@@ -59,12 +61,14 @@ Sheet {
             StandingRow {
                 required property var modelData
                 standing: modelData
+                zoom: sheet.zoom
             }
         }
     }
 
     Button {
         Layout.fillWidth: true
+        zoom: sheet.zoom
         iconName: "achievements"
         text: Texts.get("achievements")
         onClicked: sheet.view.AchievementsClicked()

@@ -15,14 +15,16 @@ Sheet {
 
     ScrollArea {
         spacing: 8
+        zoom: sheet.zoom
 
-        Emblem { Layout.bottomMargin: Theme.gap; icon: "cloud"; text: Texts.get("social_offer") }
+        Emblem { Layout.bottomMargin: sheet.scaled(Theme.gap); zoom: sheet.zoom; icon: "cloud"; text: Texts.get("social_offer") }
 
         Label {
             objectName: "signedInMessage"
             Layout.fillWidth: true
-            Layout.bottomMargin: Theme.gap
+            Layout.bottomMargin: sheet.scaled(Theme.gap)
             visible: sheet.popup.signedIn
+            zoom: sheet.zoom
             text: Texts.get("social_sign_in_current", Texts.get("social_sign_in_facebook"))
             color: Theme.accent
             font.weight: Font.DemiBold
@@ -33,6 +35,7 @@ Sheet {
             objectName: "signIn"
             Layout.fillWidth: true
             visible: sheet.popup.canSignIn
+            zoom: sheet.zoom
             primary: !sheet.popup.signedIn
             iconName: "sign_in"
             text: Texts.get(sheet.popup.signedIn ? "social_other_account" : "sign_in")
@@ -41,6 +44,7 @@ Sheet {
 
         Button {
             objectName: "decline"
+            zoom: sheet.zoom
             Layout.fillWidth: true
             text: Texts.get(sheet.popup.signedIn ? "social_sign_out" : "social_decline")
             onClicked: sheet.popup.ClosePopup()

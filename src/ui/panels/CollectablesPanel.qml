@@ -26,13 +26,13 @@ Sheet {
     maxWidth: isEmpty ? 380 : 680
     onCloseClicked: App.CloseCollectablesPanel()
 
-    EmptyCollection { visible: sheet.isEmpty }
+    EmptyCollection { visible: sheet.isEmpty; zoom: sheet.zoom }
 
     Item {
         id: area
 
-        readonly property int gap: 10
-        readonly property int columns: Math.max(1, width / 82)
+        readonly property int gap: sheet.scaled(10)
+        readonly property int columns: Math.max(1, width / sheet.scaled(82))
         readonly property int cardWidth: (width - gap) / columns - gap
         readonly property var rows: sheet.rowsOf(columns)
 
@@ -61,7 +61,7 @@ Sheet {
 
                 bottomPadding: area.gap
 
-                Heading { visible: text !== ""; text: line.row.title; height: 40 }
+                Heading { visible: text !== ""; text: line.row.title; height: sheet.scaled(40); zoom: sheet.zoom }
 
                 Row {
                     leftPadding: area.gap
@@ -69,7 +69,7 @@ Sheet {
 
                     Repeater {
                         model: line.row.cards
-                        CollectedCard { width: area.cardWidth }
+                        CollectedCard { width: area.cardWidth; zoom: sheet.zoom }
                     }
                 }
             }

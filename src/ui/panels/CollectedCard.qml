@@ -6,25 +6,26 @@ Board {
     id: card
 
     required property var modelData
+    property real zoom: 1
 
     objectName: "collectedCard"
     height: Math.round(width * 96 / 71)
     picture: modelData.picture
 
     Rectangle {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Math.round(4 * card.zoom) }
         visible: card.modelData.count > 1
-        width: count.contentWidth + 10
-        height: 20
+        width: count.contentWidth + Math.round(10 * card.zoom)
+        height: Math.round(20 * card.zoom)
         radius: height / 2
         color: "#d0000000"
 
         Label {
             id: count
             anchors.centerIn: parent
-            width: card.width - 12
+            width: card.width - Math.round(12 * card.zoom)
             text: Texts.get("collectables_count", card.modelData.count)
-            font { pixelSize: Theme.smallSize; weight: Font.Bold }
+            font { pixelSize: Math.round(Theme.smallSize * card.zoom); weight: Font.Bold }
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 6
             wrapMode: Text.NoWrap

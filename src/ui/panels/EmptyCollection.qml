@@ -4,21 +4,24 @@ import QtQuick.Layouts
 import Baize
 
 ScrollArea {
+    id: area
+
     spacing: 6
 
     Row {
         Layout.alignment: Qt.AlignHCenter
-        Layout.margins: Theme.gap
-        spacing: -22
+        Layout.margins: Math.round(Theme.gap * area.zoom)
+        spacing: Math.round(-22 * area.zoom)
 
         Repeater {
             model: App.collectablesPanel.samples
-            Board { required property var modelData; width: 82; height: 111; picture: modelData }
+            Board { required property var modelData; width: Math.round(82 * area.zoom); height: Math.round(111 * area.zoom); picture: modelData }
         }
     }
 
     Label {
         Layout.fillWidth: true
+        zoom: area.zoom
         text: Texts.get("collectables_empty")
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
@@ -26,6 +29,7 @@ ScrollArea {
 
     Label {
         Layout.fillWidth: true
+        zoom: area.zoom
         text: Texts.get("collectables_empty_hint")
         color: Theme.dimText
         horizontalAlignment: Text.AlignHCenter

@@ -3,6 +3,8 @@ import QtQuick
 import Baize
 
 Sheet {
+    id: sheet
+
     objectName: "langPanel"
     title: Texts.get("language")
     maxWidth: 540
@@ -11,7 +13,8 @@ Sheet {
     ScrollArea {
         ThumbGrid {
             id: grid
-            leastWidth: 88
+            leastWidth: sheet.scaled(88)
+            spacing: sheet.scaled(10)
             maxColumns: 4
 
             Repeater {
@@ -22,6 +25,7 @@ Sheet {
                     required property var modelData
 
                     width: grid.cellWidth
+                    zoom: sheet.zoom
                     text: modelData.name
                     image: grid.width > 0 ? "flags/" + modelData.code : ""
                     aspect: 1.5

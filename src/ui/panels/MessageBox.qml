@@ -13,22 +13,24 @@ Sheet {
     spacing: Theme.margin
 
     RowLayout {
-        Layout.maximumHeight: sheet.box.maxHeight
-        spacing: Theme.gap
+        Layout.maximumHeight: sheet.scaled(sheet.box.maxHeight)
+        spacing: sheet.scaled(Theme.gap)
 
         Picture {
             visible: name !== ""
             name: sheet.box.iconImage
-            implicitWidth: 48
-            implicitHeight: 48
+            implicitWidth: sheet.scaled(48)
+            implicitHeight: sheet.scaled(48)
         }
 
         ScrollArea {
             Layout.maximumHeight: implicitHeight
+            zoom: sheet.zoom
 
             Label {
                 objectName: "message"
                 Layout.fillWidth: true
+                zoom: sheet.zoom
                 text: sheet.box.msgText
                 textFormat: Text.StyledText
                 linkColor: "#3399ff"
@@ -41,8 +43,8 @@ Sheet {
     GridLayout {
         // Three buttons, or two in a narrow window, stand under each other.
         columns: sheet.width < 460 || sheet.box.btnShown.every(shown => shown) ? 1 : 2
-        columnSpacing: Theme.gap
-        rowSpacing: 8
+        columnSpacing: sheet.scaled(Theme.gap)
+        rowSpacing: sheet.scaled(8)
         Layout.fillHeight: false
 
         Repeater {
@@ -55,6 +57,7 @@ Sheet {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
+                zoom: sheet.zoom
                 visible: sheet.box.btnShown[index]
                 primary: index === sheet.box.btnShown.indexOf(true)
                 text: sheet.box.btnText[index] || Texts.get("ok")

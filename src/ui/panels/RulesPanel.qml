@@ -7,23 +7,22 @@ Sheet {
     id: sheet
 
     readonly property QtObject rules: App.rulesPanel
-    // A large window takes a larger sheet, with its text larger to keep the lines as long.
-    readonly property real roomy: Math.max(1, Math.min(1.5, width / 1280, height / 800))
-
     objectName: "rulesPanel"
     title: rules.header
     tall: smallWindow
-    maxWidth: Math.round(680 * roomy)
-    maxHeight: Math.round(960 * roomy)
+    maxWidth: 680
+    maxHeight: 960
     onCloseClicked: App.CloseRulesPanel()
 
     ScrollArea {
         objectName: "rulesContent"
         spacing: 8
+        zoom: sheet.zoom
 
         RulesDiagram {
             Layout.fillWidth: true
-            rulesArea: Qt.size(sheet.frameWidth, Math.min(sheet.height, sheet.maxHeight))
+            zoom: sheet.zoom
+            rulesArea: Qt.size(sheet.frameWidth, Math.min(sheet.height, sheet.scaled(sheet.maxHeight)))
         }
 
         Repeater {
@@ -34,10 +33,10 @@ Sheet {
 
                 objectName: modelData.isHeading ? "heading" : "paragraph"
                 Layout.fillWidth: true
-                Layout.topMargin: modelData.isHeading ? Theme.gap : 0
+                Layout.topMargin: modelData.isHeading ? sheet.scaled(Theme.gap) : 0
                 text: modelData.text
                 color: modelData.isHeading ? Theme.accent : Theme.text
-                font.pixelSize: Math.round((modelData.isHeading ? Theme.headingSize : Theme.bodySize) * sheet.roomy)
+                font.pixelSize: sheet.scaled(modelData.isHeading ? Theme.headingSize : Theme.bodySize)
                 font.weight: modelData.isHeading ? Font.DemiBold : Font.Normal
                 lineHeight: 1.15
             }

@@ -8,13 +8,18 @@ Sheet {
 
     readonly property QtObject popup: App.statsPopup
 
-    component Line: Label { Layout.fillWidth: true }
-    component Choices: RowLayout { Layout.topMargin: 8; Layout.fillHeight: false; spacing: Theme.gap }
+    component Line: Label { Layout.fillWidth: true; zoom: sheet.zoom }
+    component Choices: RowLayout {
+        Layout.topMargin: sheet.scaled(8)
+        Layout.fillHeight: false
+        spacing: sheet.scaled(Theme.gap)
+    }
 
     component Choice: Button {
         Layout.fillWidth: true
-        Layout.preferredWidth: 200
+        Layout.preferredWidth: sheet.scaled(200)
         Layout.minimumWidth: implicitWidth
+        zoom: sheet.zoom
     }
 
     // A figure that there is nothing to show for yet, before the first game or the first win, shows a dash.
@@ -28,22 +33,22 @@ Sheet {
         Layout.fillHeight: true
         Layout.preferredWidth: 1
         implicitHeight: lines.implicitHeight + 2 * lines.y
-        radius: Theme.radius
+        radius: sheet.scaled(Theme.radius)
         color: Theme.sunken
 
         ColumnLayout {
             id: lines
-            x: 8
-            y: 14
+            x: sheet.scaled(8)
+            y: sheet.scaled(14)
             width: parent.width - 2 * x
-            spacing: 2
+            spacing: sheet.scaled(2)
 
             Line {
                 id: value
                 objectName: "value"
                 text: figure.text || "\u2013"
                 color: figure.text ? Theme.accent : Theme.faintText
-                font { pixelSize: 28; weight: Font.Bold }
+                font { pixelSize: sheet.scaled(28); weight: Font.Bold }
                 fontSizeMode: Text.HorizontalFit
                 wrapMode: Text.NoWrap
                 horizontalAlignment: Text.AlignHCenter
@@ -51,7 +56,7 @@ Sheet {
             Line {
                 id: caption
                 color: Theme.dimText
-                font.pixelSize: Theme.smallSize
+                font.pixelSize: sheet.scaled(Theme.smallSize)
                 horizontalAlignment: Text.AlignHCenter
             }
         }
@@ -64,9 +69,10 @@ Sheet {
 
     ScrollArea {
         visible: !sheet.popup.confirm
+        zoom: sheet.zoom
 
         RowLayout {
-            spacing: Theme.gap
+            spacing: sheet.scaled(Theme.gap)
 
             Figure { objectName: "winRate"; text: sheet.popup.winRate; caption: Texts.get("stats_win_rate") }
             Figure { objectName: "bestTime"; text: sheet.popup.bestTime; caption: Texts.get("stats_best_time") }
@@ -89,6 +95,7 @@ Sheet {
 
     ScrollArea {
         visible: sheet.popup.confirm
+        zoom: sheet.zoom
         onVisibleChanged: {
             confirmInput.clear()
             confirmInput.focus = visible
@@ -100,6 +107,7 @@ Sheet {
             id: confirmInput
             objectName: "confirmInput"
             Layout.fillWidth: true
+            zoom: sheet.zoom
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferUppercase
             onTextChanged: sheet.popup.InputChanged(text)
             onAccepted: sheet.popup.PerformReset()

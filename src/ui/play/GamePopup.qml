@@ -11,11 +11,12 @@ Sheet {
 
     component Line: Label {
         Layout.fillWidth: true
+        zoom: sheet.zoom
         visible: text !== ""
         horizontalAlignment: Text.AlignHCenter
     }
 
-    component Choice: Button { Layout.fillWidth: true }
+    component Choice: Button { Layout.fillWidth: true; zoom: sheet.zoom }
 
     objectName: "gamePopup"
     maxWidth: 360
@@ -24,25 +25,26 @@ Sheet {
 
     ScrollArea {
         spacing: 8
+        zoom: sheet.zoom
 
         Icon {
             Layout.alignment: Qt.AlignHCenter
             visible: sheet.won && sheet.height >= 520
             icon: "trophy"
-            size: 84
+            size: sheet.scaled(84)
         }
 
         Line {
-            Layout.leftMargin: Theme.margin
-            Layout.rightMargin: Theme.margin
+            Layout.leftMargin: sheet.scaled(Theme.margin)
+            Layout.rightMargin: sheet.scaled(Theme.margin)
             text: sheet.won ? sheet.popup.header : ""
             color: Theme.accent
-            font { pixelSize: 26; weight: Font.Bold }
+            font { pixelSize: sheet.scaled(26); weight: Font.Bold }
         }
 
         Line {
             objectName: "message"
-            Layout.bottomMargin: 8
+            Layout.bottomMargin: sheet.scaled(8)
             text: sheet.popup.msg
             color: Theme.dimText
             horizontalAlignment: sheet.won ? Text.AlignHCenter : Text.AlignLeft
@@ -50,22 +52,22 @@ Sheet {
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.bottomMargin: 8
-            implicitHeight: times.height + 2 * Theme.gap
+            Layout.bottomMargin: sheet.scaled(8)
+            implicitHeight: times.height + 2 * sheet.scaled(Theme.gap)
             visible: sheet.popup.playTime !== ""
-            radius: Theme.radius
+            radius: sheet.scaled(Theme.radius)
             color: Theme.sunken
 
             ColumnLayout {
                 id: times
                 anchors.centerIn: parent
-                width: parent.width - 2 * Theme.gap
-                spacing: 4
+                width: parent.width - 2 * sheet.scaled(Theme.gap)
+                spacing: sheet.scaled(4)
 
                 Line {
                     objectName: "playTime"
                     text: sheet.popup.playTime
-                    font { pixelSize: Theme.headingSize; weight: Font.DemiBold }
+                    font { pixelSize: sheet.scaled(Theme.headingSize); weight: Font.DemiBold }
                 }
                 Line { objectName: "bestTime"; text: sheet.popup.bestTime; color: Theme.dimText }
             }

@@ -3,10 +3,8 @@ import QtQuick.Layouts
 import Baize
 
 Heading {
-    property real zoom: 1
     // The first stands at the top; the others keep a gap from the group above.
     property bool first: true
 
     Layout.topMargin: first ? 0 : Math.round(Theme.gap * zoom)
-    font.pixelSize: Math.round(Theme.headingSize * zoom)
 }

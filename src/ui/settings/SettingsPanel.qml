@@ -11,8 +11,7 @@ Rectangle {
 
     readonly property QtObject settings: App.settingsPanel
     readonly property bool wide: width > height
-    readonly property real zoom: Math.max(1, Math.min(2, wide ? Math.min(width / 1280, height / 800)
-                                                             : Math.min(width / 800, height / 1280)))
+    readonly property real zoom: Theme.zoomFor(width, height)
     readonly property var tabs: [
         { name: "tab_play", icon: "options", source: "PlayTab.qml" },
         { name: "tab_tables", icon: "table", source: "TablesTab.qml" },
