@@ -35,5 +35,32 @@ TEST_F(ArtProviderTest, OnlyAnOpaquePictureIsKeptAtThreeBytesAPixel) {
   }
 }
 
+// A row of icons has the pixels of the icons one by one, each at its place, at any density; nothing lies between them.
+TEST_F(ArtProviderTest, ARowOfIconsHasThePixelsOfEachIconAtItsPlace) {
+  ArtProvider provider;
+  constexpr int SIDE = 18;
+  constexpr int PITCH = 21;
+  for (const int density : {1, 2}) {
+    const QSize size((2 * PITCH + SIDE) * density, SIDE * density);
+    QSize given;
+    const std::unique_ptr<QQuickTextureFactory> row(provider.requestTexture(
+        QString("row/%1/%2/icons/star=ffed42,icons/star_outline,icons/undo:fit::0").arg(PITCH).arg(SIDE), &given,
+        size));
+    ASSERT_EQ(given, size);
+    const QImage image = row->image();
+    const QSize side(SIDE * density, SIDE * density);
+    int index = 0;
+    for (const QString icon : {"icons/star:fit:ffed42:0", "icons/star_outline:fit::0", "icons/undo:fit::0"}) {
+      const std::unique_ptr<QQuickTextureFactory> alone(provider.requestTexture(icon, &given, side));
+      const QRect place(QPoint(index++ * PITCH * density, 0), side);
+      EXPECT_EQ(image.copy(place), alone->image()) << icon.toStdString() << " at " << density;
+      const QRect gap(place.topRight() + QPoint(1, 0), QSize((PITCH - SIDE) * density, side.height()));
+      if (index < 3) {
+        EXPECT_EQ(image.copy(gap), Art::Blank(gap.size()));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace baize

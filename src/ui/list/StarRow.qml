@@ -14,16 +14,15 @@ Item {
     objectName: "stars"
     height: 18
 
-    Repeater {
-        model: 5
-
-        Icon {
-            required property int index
-
-            x: index * row.pitch
-            size: row.height
-            icon: index < row.stars ? "star" : "star_outline"
-            tint: index < row.stars ? row.starColor : "transparent"
+    // One picture for the row: a list in view shows a few hundred stars, and the software renderer's cost is in the
+    // number of pictures more than in their pixels.
+    Picture {
+        width: 4 * row.pitch + row.height
+        height: row.height
+        name: {
+            const gold = "icons/star=" + row.starColor.toString().slice(-6)
+            const icons = [0, 1, 2, 3, 4].map(index => index < row.stars ? gold : "icons/star_outline")
+            return `row/${row.pitch}/${row.height}/${icons.join(",")}`
         }
     }
 

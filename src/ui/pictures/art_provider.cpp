@@ -17,7 +17,29 @@ QImage Rounded(const QImage& image, double radius) {
   return rounded;
 }
 
+QImage Make(const QString& id, QSize requestedSize);
+
+// Icons side by side, each drawn as its own picture would be: "row/<pitch>/<side>/<icon>[=rrggbb],...", with the pitch
+// and the side of an icon in the units of the whole. No two icons overlap, so the row has the very pixels that they
+// would have one by one.
+QImage Row(const QString& name, QSize pixels) {
+  const int pitch = name.section('/', 1, 1).toInt();
+  const int side = name.section('/', 2, 2).toInt();
+  const QStringList icons = name.section('/', 3).split(',');
+  if (side <= 0) return Art::Blank(pixels);
+  const double scale = double(pixels.height()) / side;
+  const QSize iconPixels(pixels.height(), pixels.height());
+  return Art::PaintedOver(Art::Blank(pixels), [&](QPainter& painter) {
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (qsizetype index = 0; index < icons.size(); ++index) {
+      const QString icon = icons[index].section('=', 0, 0) + ":fit:" + icons[index].section('=', 1, 1) + ":0";
+      painter.drawImage(qRound(double(index) * pitch * scale), 0, Make(icon, iconPixels));
+    }
+  });
+}
+
 QImage Make(const QString& id, QSize requestedSize) {
+  if (id.startsWith("row/")) return Row(id.section(':', 0, 0), requestedSize);
   const bool cover = id.section(':', 1, 1) == "cover";
   const QString tint = id.section(':', 2, 2);
   const double share = id.section(':', 3, 3).toDouble();

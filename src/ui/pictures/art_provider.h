@@ -1,6 +1,6 @@
 // Serves Picture.qml, as image://art/<name>:<fit or cover>:<tint as rrggbb, or nothing>:<radius of the corners as a
-// share of the width>. Qt Quick keeps the results. An opaque picture, such as the table, is kept at three bytes a
-// pixel: Qt Quick's own textures would widen it to four.
+// share of the width>, where the name may also be a row of icons drawn as one picture. Qt Quick keeps the results. An
+// opaque picture, such as the table, is kept at three bytes a pixel: Qt Quick's own textures would widen it to four.
 #pragma once
 
 #include <QMutex>

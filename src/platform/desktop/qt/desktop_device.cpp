@@ -40,9 +40,8 @@ std::string DesktopDevice::Region() const {
 }
 
 bool DesktopDevice::SortsBefore(std::string_view first, std::string_view second) const {
-  // The "C" locale would compare by code point.
-  if (!collator) collator.emplace(QLocale::system().language() == QLocale::C ? QLocale::English : QLocale::system());
-  return collator->compare(Text(first), Text(second)) < 0;
+  if (!names) names.emplace(QLocale::system());
+  return names->Before(first, second);
 }
 
 // The online services are embedded, so they can always be reached.

@@ -1,10 +1,10 @@
 // A desktop computer as the device: the screen is the program's window, and the assets are compiled in.
 #pragma once
 
-#include <QCollator>
 #include <QWindow>
 #include <optional>
 
+#include "platform/desktop/qt/name_collation.h"
 #include "platform/device.h"
 
 namespace baize {
@@ -31,7 +31,7 @@ class DesktopDevice final : public Device {
 
  private:
   const QWindow& window;
-  mutable std::optional<QCollator> collator;
+  mutable std::optional<NameCollation> names;
 };
 
 }  // namespace baize
