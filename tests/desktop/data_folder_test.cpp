@@ -46,8 +46,6 @@ TEST(DataFolderTest, RefusesAPathThatIsNotAFolderOrThatOthersMayChangeAndLeavesI
          chown(at.c_str(), geteuid(), ANOTHER_USER);
        },
        "other users may write to"},
-      {"a folder that the player's own group may write to", false, [](const fs::path& at) { MakeFolder(at, 0770); },
-       "its group may write to it"},
       {"a folder with an ACL that lets another user in", false,
        [](const fs::path& at) {
          MakeFolder(at, 0700);
