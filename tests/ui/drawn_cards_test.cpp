@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 
+#include "platform/desktop/files/card_cache.h"
 #include "support/temporary_folder.h"
 
 namespace baize {
@@ -17,6 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+// The cards of a cache folder, as the program keeps them.
+std::unique_ptr<const CardFiles> OnDisk(const fs::path& cacheFolder) {
+  return std::make_unique<DesktopCardFiles>(cacheFolder);
+}
 
 QImage Sample() {
   QImage image(7, 5, QImage::Format_ARGB32_Premultiplied);
@@ -40,7 +46,7 @@ fs::path OnlyFile(const fs::path& folder) {
 
 TEST(DrawnCardsTest, GivesBackWhatItKeptOnlyForTheSameKeyVersionAndSize) {
   const TemporaryFolder folder;
-  const DrawnCards cards(folder.path, "1");
+  const DrawnCards cards(OnDisk(folder.path), "1");
   EXPECT_FALSE(cards.Load("ace", {7, 5}));
   cards.Save("ace", Sample());
 
@@ -49,7 +55,7 @@ TEST(DrawnCardsTest, GivesBackWhatItKeptOnlyForTheSameKeyVersionAndSize) {
   EXPECT_EQ(*kept, Sample());
   EXPECT_FALSE(cards.Load("two", {7, 5}));
   EXPECT_FALSE(cards.Load("ace", {5, 7}));
-  EXPECT_FALSE(DrawnCards(folder.path, "2").Load("ace", {7, 5}));
+  EXPECT_FALSE(DrawnCards(OnDisk(folder.path), "2").Load("ace", {7, 5}));
 }
 
 TEST(DrawnCardsTest, PassesOverADamagedFile) {
@@ -60,7 +66,7 @@ TEST(DrawnCardsTest, PassesOverADamagedFile) {
   const auto empty = [](std::string& bytes) { bytes.clear(); };
   for (const auto& damage : {+cut, +grown, +changedPixel, +otherHeader, +empty}) {
     const TemporaryFolder folder;
-    const DrawnCards cards(folder.path, "1");
+    const DrawnCards cards(OnDisk(folder.path), "1");
     cards.Save("ace", Sample());
     const fs::path file = OnlyFile(folder.path);
     std::string bytes(fs::file_size(file), '\0');
@@ -70,7 +76,7 @@ TEST(DrawnCardsTest, PassesOverADamagedFile) {
 
     EXPECT_FALSE(cards.Load("ace", {7, 5}));
     // A new drawing takes its place.
-    DrawnCards(folder.path, "1").Save("ace", Sample());
+    DrawnCards(OnDisk(folder.path), "1").Save("ace", Sample());
     EXPECT_TRUE(cards.Load("ace", {7, 5}));
   }
 }
@@ -78,7 +84,7 @@ TEST(DrawnCardsTest, PassesOverADamagedFile) {
 TEST(DrawnCardsTest, AFolderThatCannotBeWrittenIsOnlyAMiss) {
   const TemporaryFolder folder;
   std::ofstream(folder.path / "cards") << "a file where the folder would be";
-  const DrawnCards cards(folder.path, "1");
+  const DrawnCards cards(OnDisk(folder.path), "1");
   cards.Save("ace", Sample());
   EXPECT_FALSE(cards.Load("ace", {7, 5}));
 }
@@ -109,7 +115,7 @@ TEST(DrawnCardsTest, PassesOverWhatIsNotAPlainFileWithoutWaiting) {
     SCOPED_TRACE(bad.name);
     const TemporaryFolder folder;
     const TemporaryFolder elsewhere;
-    const DrawnCards cards(folder.path, "1");
+    const DrawnCards cards(OnDisk(folder.path), "1");
     cards.Save("ace", Sample());
     const fs::path path = OnlyFile(folder.path);
     fs::rename(path, path.string() + ".kept");
@@ -128,7 +134,7 @@ TEST(DrawnCardsTest, PassesOverWhatIsNotAPlainFileWithoutWaiting) {
 // Another program may cut a file short or write over it while its image is on the screen.
 TEST(DrawnCardsTest, AnImageOutlivesItsFile) {
   const TemporaryFolder folder;
-  const DrawnCards cards(folder.path, "1");
+  const DrawnCards cards(OnDisk(folder.path), "1");
   cards.Save("ace", Sample());
   const std::optional<QImage> kept = cards.Load("ace", {7, 5});
   ASSERT_TRUE(kept);
@@ -143,7 +149,7 @@ TEST(DrawnCardsTest, WhatItMakesIsTheUsersAloneWhateverTheUmask) {
     SCOPED_TRACE(mask);
     const TemporaryFolder folder;
     const mode_t usual = umask(mask);
-    DrawnCards(folder.path / "cache" / "baize", "1").Save("ace", Sample());
+    DrawnCards(OnDisk(folder.path / "cache" / "baize"), "1").Save("ace", Sample());
     umask(usual);
     const auto rights = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
     for (const fs::path& made :
@@ -151,7 +157,7 @@ TEST(DrawnCardsTest, WhatItMakesIsTheUsersAloneWhateverTheUmask) {
       EXPECT_EQ(rights(made), fs::perms::owner_all) << made;
     }
     EXPECT_EQ(rights(OnlyFile(folder.path / "cache" / "baize")), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_TRUE(DrawnCards(folder.path / "cache" / "baize", "1").Load("ace", {7, 5}));
+    EXPECT_TRUE(DrawnCards(OnDisk(folder.path / "cache" / "baize"), "1").Load("ace", {7, 5}));
   }
 }
 
@@ -161,7 +167,7 @@ TEST(DrawnCardsTest, WritesNothingThatWouldLeaveTheDiskNearlyFull) {
   const uint64_t fileSize = 24 + Sample().sizeInBytes();
   for (const uint64_t room : {DrawnCards::ROOM_LEFT + fileSize - 1, DrawnCards::ROOM_LEFT + fileSize}) {
     const TemporaryFolder folder;
-    const DrawnCards cards(folder.path, "1", [room](int) { return room; });
+    const DrawnCards cards(std::make_unique<DesktopCardFiles>(folder.path, [room](int) { return room; }), "1");
     cards.Save("ace", Sample());
     EXPECT_EQ(cards.Load("ace", {7, 5}).has_value(), room >= DrawnCards::ROOM_LEFT + fileSize) << room;
   }
@@ -176,7 +182,7 @@ constexpr uint64_t BOUND = FILES * FILE_SIZE;
 // More card files than the cache keeps, of other art, each older than the one after it.
 struct Crowded {
   explicit Crowded(const fs::path& folder) {
-    for (int file = 0; file <= FILES; ++file) DrawnCards(folder, "old").Save(QString::number(file), Sample());
+    for (int file = 0; file <= FILES; ++file) DrawnCards(OnDisk(folder), "old").Save(QString::number(file), Sample());
     ours.assign(fs::directory_iterator(folder / "cards"), fs::directory_iterator());
     std::ranges::sort(ours);
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
@@ -211,7 +217,7 @@ TEST(DrawnCardsTest, TidiesOnlyTheCardFilesThatItWrote) {
   std::ofstream(elsewhere.path / "kept") << Contents(crowded.ours.front());
   fs::create_symlink(elsewhere.path / "kept", cards / (std::string(40, 'c') + ".card"));
 
-  DrawnCards(folder.path, "1", DrawnCards::DiskFreeSpace, BOUND).Save("ace", Sample());
+  DrawnCards(OnDisk(folder.path), "1", BOUND).Save("ace", Sample());
   for (const fs::path& file : theirs) EXPECT_EQ(Contents(file), "not a card") << file;
   EXPECT_TRUE(fs::is_directory(cards / (std::string(40, 'b') + ".card")));
   EXPECT_TRUE(fs::exists(elsewhere.path / "kept"));
@@ -223,7 +229,7 @@ TEST(DrawnCardsTest, TidiesOnlyTheCardFilesThatItWrote) {
   for (size_t index = 0; index < crowded.ours.size(); ++index) {
     EXPECT_EQ(fs::exists(crowded.ours[index]), index >= removed) << index;
   }
-  EXPECT_TRUE(DrawnCards(folder.path, "1").Load("ace", {7, 5}));
+  EXPECT_TRUE(DrawnCards(OnDisk(folder.path), "1").Load("ace", {7, 5}));
 }
 
 // A link where its folder would be leads somewhere that is not the cache's: it is neither read, written nor tidied.
@@ -231,12 +237,12 @@ TEST(DrawnCardsTest, DoesNotUseAFolderThatIsALink) {
   const TemporaryFolder folder;
   const TemporaryFolder elsewhere;
   const Crowded crowded(elsewhere.path);
-  const DrawnCards before(elsewhere.path, "1");
+  const DrawnCards before(OnDisk(elsewhere.path), "1");
   before.StopTidying();
   before.Save("ace", Sample());
   fs::create_directory_symlink(elsewhere.path / "cards", folder.path / "cards");
 
-  const DrawnCards cards(folder.path, "1");
+  const DrawnCards cards(OnDisk(folder.path), "1");
   EXPECT_FALSE(cards.Load("ace", {7, 5}));
   cards.Save("two", Sample());
   for (const fs::path& file : crowded.ours) EXPECT_TRUE(fs::exists(file)) << file;
@@ -269,10 +275,10 @@ TEST(DrawnCardsTest, DoesNotUseAFolderThatAnotherUserMayChange) {
     if (each.needsRoot && geteuid() != 0) continue;
     const TemporaryFolder folder;
     const fs::path cache = folder.path / "baize";
-    DrawnCards(cache, "1").Save("ace", Sample());
-    ASSERT_TRUE(DrawnCards(cache, "1").Load("ace", {7, 5}));
+    DrawnCards(OnDisk(cache), "1").Save("ace", Sample());
+    ASSERT_TRUE(DrawnCards(OnDisk(cache), "1").Load("ace", {7, 5}));
     each.make(cache);
-    const DrawnCards cards(cache, "1");
+    const DrawnCards cards(OnDisk(cache), "1");
     EXPECT_FALSE(cards.Load("ace", {7, 5}));
     cards.Save("two", Sample());
     EXPECT_FALSE(cards.Load("two", {7, 5}));
@@ -283,7 +289,7 @@ TEST(DrawnCardsTest, DoesNotUseAFolderThatAnotherUserMayChange) {
 TEST(DrawnCardsTest, AStoppedTidyRemovesNothing) {
   const TemporaryFolder folder;
   const Crowded crowded(folder.path);
-  const DrawnCards cards(folder.path, "1");
+  const DrawnCards cards(OnDisk(folder.path), "1");
   cards.StopTidying();
   cards.Save("ace", Sample());
   for (const fs::path& file : crowded.ours) EXPECT_TRUE(fs::exists(file)) << file;
