@@ -12,6 +12,7 @@
 #include "app/online/online_link.h"
 #include "build_settings.h"
 #include "engine/game_factory.h"
+#include "platform/desktop/files/card_cache.h"
 #include "platform/desktop/files/private_folder.h"
 #include "platform/desktop/qt/command_line.h"
 #include "platform/desktop/qt/data_folder.h"
@@ -121,6 +122,10 @@ int Play(const CommandLine& line, char* programName) {
   std::optional<Preferences::Transaction> startUp(std::in_place, preferences);
   AppWindow window(line.size);
   DesktopDevice device(window);
+  // The cards drawn in one run are kept for the next in the device's cache folder.
+  if (const std::optional<std::filesystem::path> cache = device.CacheFolder()) {
+    CardArt::KeepOnDisk(std::make_unique<DesktopCardFiles>(*cache));
+  }
   DesktopAudio audio;
   Platform platform(clock, preferences, device, audio);
   const FrameDriver driver(platform);

@@ -227,6 +227,22 @@ class ProgramTest(RealProgram):
         # The first copy stores its game only after its first frame, which may come after the refusal.
         self.assertEqual(self.wait_for(lambda: self.stored("GameName")), "Klondike")
 
+    def test_the_cards_that_a_run_draws_are_kept_for_the_next_in_the_cache_folder(self):
+        cards = self.home / "cache" / "baize" / "cards"
+        process = self.start("klondike")
+        kept = self.wait_for(lambda: cards.is_dir() and sorted(cards.glob("*.card")))
+        process.send_signal(signal.SIGTERM)
+        self.assertEqual(process.wait(PATIENCE_SECONDS), 0)
+        for card in kept:
+            self.assertEqual(card.read_bytes()[:3], b"BZC", card)
+        # The next run draws none of them again: it finds each of them whole, and writes none over.
+        times = {card: card.stat().st_mtime_ns for card in kept}
+        process = self.start("klondike")
+        self.wait_for(lambda: self.stored("GameName"))
+        process.send_signal(signal.SIGTERM)
+        self.assertEqual(process.wait(PATIENCE_SECONDS), 0)
+        self.assertEqual({card: card.stat().st_mtime_ns for card in kept}, times)
+
     @unittest.skipUnless(os.geteuid() == 0, "a small disk of its own is mounted by root")
     def test_the_cards_kept_on_disk_leave_room_for_the_moves(self):
         subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", self.home], check=True)

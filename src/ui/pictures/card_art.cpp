@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QThreadPool>
 #include <array>
+#include <atomic>
 #include <deque>
 #include <future>
 #include <unordered_map>
@@ -99,15 +100,10 @@ struct Raster {
   QSize ImageSize() const { return cardPixels + 2 * QSize(margin, margin); }
 };
 
-// The version names the card pictures and the code that draws them, so a change to either passes over the old files.
-const DrawnCards* Disk() {
-  // Never destroyed, since a painter may still be writing while the program ends.
-  static const DrawnCards* const disk = []() -> const DrawnCards* {
-    const std::optional<std::filesystem::path> folder = Platform::Current().device.CacheFolder();
-    return folder ? new DrawnCards(*folder, BAIZE_CARD_ART) : nullptr;
-  }();
-  return disk;
-}
+// Where the device keeps cards on disk. Never destroyed, since a painter may still be writing while the program ends.
+std::atomic<const DrawnCards*> disk = nullptr;
+
+const DrawnCards* Disk() { return disk.load(std::memory_order_acquire); }
 
 // Writes drawn images to disk one at a time and behind the painters, so that none of them waits for the disk before it
 // draws the next image. The images not yet written at the end are written before the program ends, which takes a
@@ -369,6 +365,11 @@ void WalkIn(MadeImages& memory, const BoardPicture& board, const QRectF& area, C
 
 void CardArt::Walk(const BoardPicture& board, const QRectF& area, Height height, const Visitor& visit, Kept kept) {
   WalkIn(MadeImages::Shown(), board, area, height, visit, kept);
+}
+
+// The version names the card pictures and the code that draws them, so a change to either passes over the old files.
+void CardArt::KeepOnDisk(std::unique_ptr<const CardFiles> files) {
+  disk.store(new DrawnCards(std::move(files), BAIZE_CARD_ART), std::memory_order_release);
 }
 
 void CardArt::ForgetPieces() {

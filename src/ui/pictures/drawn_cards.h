@@ -7,11 +7,12 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
-#include <filesystem>
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+
+#include "platform/card_files.h"
 
 namespace baize {
 
@@ -25,13 +26,8 @@ class DrawnCards {
   // preferences' log grows to some 6 MB before it is folded, and their own cache leaves 2 MB beside it.
   static constexpr uint64_t ROOM_LEFT = uint64_t{8} << 20;
 
-  // The bytes free on the disk of the open folder.
-  using FreeSpace = std::function<uint64_t(int folder)>;
-
-  // In a folder of its own under `folder`, which is not used where a link stands in the place of either, or where
-  // another user may change either. Images of another art version are never read.
-  DrawnCards(const std::filesystem::path& folder, std::string artVersion, FreeSpace freeSpace = DiskFreeSpace,
-             uint64_t mostBytes = MOST_BYTES);
+  // Images of another art version are never read.
+  DrawnCards(std::unique_ptr<const CardFiles> files, std::string artVersion, uint64_t mostBytes = MOST_BYTES);
 
   // The image kept under the key, when it is whole and of this size.
   std::optional<QImage> Load(const QString& key, QSize size) const;
@@ -40,18 +36,16 @@ class DrawnCards {
   // For a program that is ending: a tidy under way stops at its next file, and none begins.
   void StopTidying() const;
 
-  static uint64_t DiskFreeSpace(int folder);
-
  private:
   std::string NameOf(const QString& key) const;
-  int OpenFolder(bool make) const;
-  void Tidy(int folder) const;
+  // The files are tidied before the first is written, once in a run where there is a folder for them.
+  bool Tidied() const;
 
-  std::filesystem::path folder;
+  std::unique_ptr<const CardFiles> files;
   std::string artVersion;
-  FreeSpace freeSpace;
   uint64_t mostBytes;
-  mutable std::once_flag tidying;
+  mutable std::mutex tidying;
+  mutable bool tidied = false;
   mutable std::atomic<bool> stopping = false;
   mutable std::atomic<uint64_t> written = 0;
 };
