@@ -86,6 +86,18 @@ TEST_F(ToolbarTest, EveryLabelIsWholeAndLegibleInEveryLanguageWide) {
   ExpectLegible("gameToolbar", 8);
 }
 
+// Where the bars have grown, their labels fit their grown cells as well.
+TEST_F(ToolbarTest, EveryLabelIsWholeInEveryLanguageInALargeWindow) {
+  for (const QSize size : {QSize(2560, 1600), QSize(1600, 2560)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    Start(size);
+    ExpectLegible("mainToolbar", 5);
+    Click("Klondik1");
+    ExpectLegible("gameToolbar", 8);
+    Quit();
+  }
+}
+
 // Their chrome grows with the window as a board does, by the measure that the settings take, and is as it was up to
 // 1280x800; the play screen's board takes the room that its bar leaves.
 TEST_F(ToolbarTest, TheBarsAndTheListsTypeGrowWithTheWindow) {
