@@ -35,6 +35,7 @@ T.TextField {
             anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
             visible: !field.text && !field.preeditText
             text: field.placeholderText
+            zoom: field.zoom
             color: Theme.faintText
             fontSizeMode: Text.Fit
             minimumPixelSize: 10

@@ -11,22 +11,24 @@ Rectangle {
     // The children that the controller knows, in the order of their numbers.
     property list<Item> targets: strip.children
     property bool vertical: false
+    // How much larger than in a window of 1280x800 it is drawn: icons, labels, cells and the strip's own width.
+    property real zoom: 1
     // At the right or the top edge, instead of the left or the bottom.
     property bool farEdge: false
     readonly property int count: strip.children.length
     // Children that only show a count need less room than those with a word, which a narrow strip gives them.
     readonly property int countCells: labelled.filter(button => !button.pressable && button.parent === strip).length
-    readonly property int evenCellWidth: Math.min(112, width / count)
+    readonly property int evenCellWidth: Math.min(112 * zoom, width / count)
     readonly property int countCellWidth: vertical ? width
-        : evenCellWidth >= 96 ? evenCellWidth : Math.min(48, evenCellWidth)
+        : evenCellWidth >= 96 * zoom ? evenCellWidth : Math.min(48 * zoom, evenCellWidth)
     // The size of one child.
     readonly property int cellWidth: vertical ? width
-        : Math.min(112, (width - countCells * countCellWidth) / Math.max(1, count - countCells))
-    readonly property int cellHeight: vertical ? Math.min(84, height / count) : height
+        : Math.min(112 * zoom, (width - countCells * countCellWidth) / Math.max(1, count - countCells))
+    readonly property int cellHeight: vertical ? Math.min(84 * zoom, height / count) : height
     // Every label of the bar has one size: the largest, up to the usual one, at which each fits its cell, words
     // that are too long for one line going onto a second.
     readonly property var labelled: labelledIn(strip.children)
-    readonly property int labelSize: Math.max(10, Math.floor(Math.min(Theme.smallSize,
+    readonly property int labelSize: Math.floor(Math.max(10 * zoom, Math.min(Theme.smallSize * zoom,
         ...labelled.map(button => button.fittingSize))))
     readonly property int labelLines: Math.max(1, ...labelled.map(button => button.linesAt(labelSize)))
     readonly property Item hoveredButton: pointer.containsMouse
@@ -41,8 +43,8 @@ Rectangle {
         return found
     }
 
-    implicitWidth: 84
-    implicitHeight: 64
+    implicitWidth: Math.round(84 * zoom)
+    implicitHeight: Math.round(64 * zoom)
     color: Qt.alpha(Theme.deep, 0.82)
 
     Rectangle {

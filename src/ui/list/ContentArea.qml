@@ -6,9 +6,12 @@ Item {
     id: area
 
     readonly property bool landscape: height < width
-    readonly property int clearance: 10
+    // The list's chrome grows with the window, as a board does.
+    readonly property real zoom: Theme.zoomFor(width, height)
+    readonly property int clearance: Math.round(10 * zoom)
 
     GameList {
+        zoom: area.zoom
         anchors {
             fill: parent
             topMargin: area.landscape ? 0 : toolbar.height + area.clearance
@@ -19,6 +22,7 @@ Item {
     MainToolbar {
         id: toolbar
         vertical: area.landscape
+        zoom: area.zoom
         x: area.width - width
         width: vertical ? implicitWidth : area.width
         height: vertical ? area.height : implicitHeight

@@ -11,9 +11,10 @@ Rectangle {
     required property bool pinned
     readonly property QtObject games: App.gameList
     readonly property bool stacked: width < 600
+    property real zoom: 1
 
     objectName: "filterBar"
-    height: stacked ? 90 : 60
+    height: Math.round((stacked ? 90 : 60) * zoom)
     color: Theme.deep
 
     // A press beside the controls must not reach a game that is hidden under the bar.
@@ -23,10 +24,11 @@ Rectangle {
         id: field
         objectName: "filter"
         x: bar.padding
-        y: bar.stacked ? 1 : 8
-        width: bar.stacked ? bar.width - 2 * x : Math.min(420, bar.width / 2 - x)
-        height: Theme.touch
-        rightPadding: Theme.touch
+        y: bar.stacked ? 1 : Math.round(8 * bar.zoom)
+        width: bar.stacked ? bar.width - 2 * x : Math.min(420 * bar.zoom, bar.width / 2 - x)
+        height: Math.round(Theme.touch * bar.zoom)
+        zoom: bar.zoom
+        rightPadding: Math.round(Theme.touch * bar.zoom)
         iconName: "search"
         placeholderText: Texts.get("filter_hint")
         maximumLength: 60
@@ -36,6 +38,7 @@ Rectangle {
         IconButton {
             objectName: "clearFilter"
             anchors.right: parent.right
+            zoom: bar.zoom
             visible: field.text !== ""
             iconName: "close"
             text: Texts.get("filter_clear")
@@ -57,15 +60,16 @@ Rectangle {
                 required property int index
                 readonly property bool selected: bar.games.selectedPage === index + 1
 
-                width: 48
-                height: Theme.touch
+                width: Math.round(48 * bar.zoom)
+                height: Math.round(Theme.touch * bar.zoom)
                 text: index + 1
                 hoverEnabled: true
                 focusPolicy: Qt.TabFocus
                 onClicked: bar.games.SelectPage(index + 1)
 
                 ButtonFace {
-                    anchors { fill: parent; margins: 4 }
+                    anchors { fill: parent; margins: Math.round(4 * bar.zoom) }
+                    radius: Math.round(Theme.radius * bar.zoom)
                     button: button
                     restColor: Qt.rgba(0, 0, 0, button.selected ? 0.2 : 0)
                     border.color: button.visualFocus ? Theme.text : Theme.accent
@@ -75,6 +79,7 @@ Rectangle {
                 Label {
                     anchors.centerIn: parent
                     text: button.text
+                    zoom: bar.zoom
                     color: button.selected ? Theme.accent : Theme.dimText
                     font.weight: Font.DemiBold
                 }

@@ -12,6 +12,8 @@ T.Button {
     required property var entry
     readonly property bool showsStars: !page.games.hideAllStars
     readonly property int starRowHeight: showsStars ? height / 6 : 0
+    // The name and difficulty lines grow with the cell.
+    readonly property real zoom: page.cellZoom
     // The table that the picture will show, so that a picture not drawn yet lacks only its cards.
     readonly property color gameImageLoadingColor: Qt.lighter(Theme.table, 1.25)
 
@@ -44,28 +46,34 @@ T.Button {
 
         Label {
             id: name
-            x: 12
+            x: Math.round(12 * cell.zoom)
             y: difficulty.y - height
             width: plate.width - 2 * x
-            height: 22
+            height: Math.round(22 * cell.zoom)
             text: cell.text
-            font { pixelSize: cell.width < 200 ? 15 : Theme.bodySize; weight: Font.DemiBold }
+            font.pixelSize: Math.round((cell.width < 200 * cell.zoom ? 15 : Theme.bodySize) * cell.zoom)
+            font.weight: Font.DemiBold
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 10
             wrapMode: Text.NoWrap
         }
 
-        Icon { x: name.x; y: difficulty.y + 1; size: 14; icon: cell.entry.difficulty }
+        Icon {
+            x: name.x
+            y: difficulty.y + Math.round(cell.zoom)
+            size: Math.round(14 * cell.zoom)
+            icon: cell.entry.difficulty
+        }
 
         Label {
             id: difficulty
-            x: name.x + 20
-            y: plate.height - height - (cell.showsStars ? cell.starRowHeight : 8)
+            x: name.x + Math.round(20 * cell.zoom)
+            y: plate.height - height - (cell.showsStars ? cell.starRowHeight : Math.round(8 * cell.zoom))
             width: plate.width - x - name.x
-            height: 18
+            height: Math.round(18 * cell.zoom)
             text: cell.entry.difficulty && Texts.get(cell.entry.difficulty)
             color: Theme.dimText
-            font.pixelSize: Theme.smallSize
+            font.pixelSize: Math.round(Theme.smallSize * cell.zoom)
             wrapMode: Text.NoWrap
         }
 

@@ -8,7 +8,9 @@ Item {
     id: list
 
     readonly property QtObject games: App.gameList
-    readonly property int margin: width < 600 ? 8 : 20
+    // How much larger than in a window of 1280x800 the type and the chrome are drawn.
+    property real zoom: 1
+    readonly property int margin: Math.round((width < 600 ? 8 : 20) * zoom)
     readonly property int fullWidth: width - 2 * margin
     readonly property int leastCellWidth: 150
     // In which a thumbnail has its full size.
@@ -20,6 +22,9 @@ Item {
     }
     readonly property int cellWidth: fullWidth / columns
     readonly property int cellHeight: Math.min(cellWidth, fullCellWidth) * (games.hideAllStars ? 150 : 180) / 150
+    // The cells keep their count, so that their pictures cost no more to draw; their name and difficulty lines grow
+    // with them, from their width in a window of 1280x800, and no more than the rest of the chrome.
+    readonly property real cellZoom: Math.max(1, Math.min(zoom, cellWidth / 189))
     // How far a new star has turned from white to gold.
     property real starFade: 1
     // Until then every section lies at the top, and would make cells that are not in view.
@@ -58,10 +63,10 @@ Item {
     }
 
     component SectionLabel: Label {
-        x: 6
+        x: Math.round(6 * list.zoom)
         width: list.fullWidth - 2 * x
-        height: 36
-        font { pixelSize: Theme.headingSize; weight: Font.Bold }
+        height: Math.round(36 * list.zoom)
+        font { pixelSize: Math.round(Theme.headingSize * list.zoom); weight: Font.Bold }
     }
 
     component Section: GameGrid {
@@ -89,7 +94,12 @@ Item {
             id: sections
             x: list.margin
 
-            Masthead { x: 6; width: list.fullWidth - 2 * x; roomy: list.width >= 600 && list.height >= 600 }
+            Masthead {
+                x: Math.round(6 * list.zoom)
+                width: list.fullWidth - 2 * x
+                zoom: list.zoom
+                roomy: list.width >= 600 && list.height >= 600
+            }
 
             SectionLabel { text: Texts.get("last_played"); visible: lastPlayed.count > 0 }
             Section {
@@ -98,7 +108,7 @@ Item {
                 entries: list.games.lastPlayedEntries.slice(0, columns)
                 onCountChanged: list.holdHover()
             }
-            Item { width: 1; height: Theme.gap; visible: lastPlayed.count > 0 }
+            Item { width: 1; height: Math.round(Theme.gap * list.zoom); visible: lastPlayed.count > 0 }
 
             SectionLabel { text: Texts.get("top_games") }
             Section {
@@ -109,7 +119,7 @@ Item {
                 columns: [6, 3, 2].find(number => number <= list.columns)
                 width: columns * list.cellWidth
             }
-            Item { width: 1; height: Theme.gap }
+            Item { width: 1; height: Math.round(Theme.gap * list.zoom) }
 
             SectionLabel { text: Texts.get("all_games") }
             Item { id: filterPlace; width: 1; height: filterBar.height }
@@ -117,7 +127,8 @@ Item {
             Label {
                 width: list.fullWidth
                 objectName: "noMatch"
-                padding: 32
+                zoom: list.zoom
+                padding: Math.round(32 * list.zoom)
                 visible: allGames.count === 0
                 text: Texts.get("filter_no_match")
                 color: Theme.dimText
@@ -129,7 +140,8 @@ Item {
             id: filterBar
             y: Math.max(filterPlace.y, view.contentY)
             width: list.width
-            padding: list.margin + 6
+            zoom: list.zoom
+            padding: list.margin + Math.round(6 * list.zoom)
             pinned: y > filterPlace.y
         }
     }

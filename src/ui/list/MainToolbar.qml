@@ -9,7 +9,7 @@ Toolbar {
 
     objectName: "mainToolbar"
     link: controller.link
-    implicitWidth: 96
+    implicitWidth: Math.round(96 * zoom)
     farEdge: true
     color: Qt.darker(Theme.deep, 1.3)
 

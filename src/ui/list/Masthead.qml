@@ -6,23 +6,30 @@ Item {
     id: masthead
 
     required property bool roomy
+    property real zoom: 1
 
-    height: roomy ? 100 : 64
+    height: Math.round((roomy ? 100 : 64) * zoom)
 
-    Icon { id: emblem; anchors.verticalCenter: parent.verticalCenter; icon: "app"; size: masthead.roomy ? 60 : 46 }
+    Icon {
+        id: emblem
+        anchors.verticalCenter: parent.verticalCenter
+        icon: "app"
+        size: Math.round((masthead.roomy ? 60 : 46) * masthead.zoom)
+    }
 
     Column {
-        anchors { left: emblem.right; right: parent.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+        anchors { left: emblem.right; right: parent.right; verticalCenter: parent.verticalCenter }
+        anchors.leftMargin: Math.round(Theme.gap * masthead.zoom)
 
         Label {
             text: Qt.application.displayName
-            font { pixelSize: masthead.roomy ? 30 : Theme.titleSize; weight: Font.Bold }
+            font { pixelSize: Math.round((masthead.roomy ? 30 : Theme.titleSize) * masthead.zoom); weight: Font.Bold }
         }
         Label {
             width: parent.width
             text: Texts.get("list_tagline", App.gameList.gameCount)
             color: Theme.accent
-            font.pixelSize: masthead.roomy ? 15 : Theme.smallSize
+            font.pixelSize: Math.round((masthead.roomy ? 15 : Theme.smallSize) * masthead.zoom)
         }
     }
 }

@@ -7,6 +7,8 @@ Item {
 
     readonly property QtObject play: App.playScreen
     readonly property bool landscape: height < width
+    // The toolbar grows with the window, as the board does.
+    readonly property real zoom: Theme.zoomFor(width, height)
 
     TablePicture { anchors.fill: parent }
 
@@ -14,6 +16,7 @@ Item {
         id: toolbar
         z: 1
         vertical: screen.landscape
+        zoom: screen.zoom
         y: screen.height - height
         width: vertical ? implicitWidth : screen.width
         height: vertical ? screen.height : implicitHeight
@@ -39,7 +42,7 @@ Item {
 
         objectName: "gameArea"
         // Beside the toolbar, as far from it as from the window's other edge.
-        readonly property int sideGap: screen.landscape ? 10 : 0
+        readonly property int sideGap: screen.landscape ? Math.round(10 * screen.zoom) : 0
 
         x: screen.landscape ? toolbar.width + sideGap : 0
         y: scoreBar.active ? scoreBar.height : 0
