@@ -268,6 +268,38 @@ TEST_F(PrivateFolderTest, WhatIsOpenedThroughTheHeldFolderStaysInIt) {
   EXPECT_EQ(PrivateFolder::Held(folder.path / "moved").Keeper(), FolderKeeper::PLAYER);
 }
 
+// A folder that is not to be made is told missing exactly where opening it fails for that alone.
+TEST_F(PrivateFolderTest, AMissingFolderIsToldAsOpeningItWouldTell) {
+  const fs::path there = Folder(0700);
+  fs::create_symlink(there / "none", folder.path / "dangling");
+  fs::create_symlink(there, folder.path / "link");
+  const struct {
+    fs::path path;
+    bool linkAtItsPlace;
+    bool missing;
+  } cases[] = {
+      {there, false, false},
+      {there / "none", false, true},
+      {there / "none" / "below", false, true},
+      {there / "none" / ".." / "none", false, true},
+      {folder.path / "dangling", true, true},
+      {folder.path / "dangling", false, false},  // the link itself is there, and is refused
+      {folder.path / "link" / "none", false, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.path.string() + (each.linkAtItsPlace ? " through a link" : ""));
+    EXPECT_EQ(PrivateFolder::IsMissing(each.path, each.linkAtItsPlace), each.missing);
+    bool missing = false;
+    try {
+      const PrivateFolder opened(each.path, {.make = false, .linkAtItsPlace = each.linkAtItsPlace});
+    } catch (const std::system_error& error) {
+      missing = error.code() == std::errc::no_such_file_or_directory;
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(missing, each.missing);
+  }
+}
+
 TEST_F(PrivateFolderTest, FreeSpaceIsMeasuredOneWay) {
   const PrivateFolder held(Folder(0700));
   const uint64_t byPath = FreeSpace(held.Path());

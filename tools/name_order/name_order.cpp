@@ -4,8 +4,10 @@
 #include <QLocale>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,39 +40,62 @@ std::string Literal(const std::string& text) {
   return literal + "\"";
 }
 
-std::string Order(const QLocale& locale, const std::string& arrayName) {
+std::vector<std::string> Names() {
   InstallCatalogue();
   std::set<std::string> unique;
   for (const std::string& key : GameFactory::GetAllGames()) unique.insert(GameFactory::GetDisplayName(key));
-  std::vector<std::string> names(unique.begin(), unique.end());
+  return {unique.begin(), unique.end()};
+}
+
+// The rank of each name in the language's order, in the names' own order.
+std::string Ranks(const QLocale& locale, const std::vector<std::string>& names, const std::string& arrayName) {
   const QCollator collator(locale);
   const auto compare = [&collator](const std::string& first, const std::string& second) {
     return collator.compare(ToQt(first), ToQt(second));
   };
-  std::ranges::stable_sort(names, [&](const auto& first, const auto& second) { return compare(first, second) < 0; });
-  std::string out = "constexpr RankedName " + arrayName + "[] = {\n";
+  std::vector<size_t> order(names.size());
+  for (size_t index = 0; index < order.size(); ++index) order[index] = index;
+  std::ranges::stable_sort(order,
+                           [&](size_t first, size_t second) { return compare(names[first], names[second]) < 0; });
+  std::vector<int> ranks(names.size());
   int rank = 0;
-  for (size_t index = 0; index < names.size(); ++index) {
-    if (index > 0 && compare(names[index - 1], names[index]) < 0) ++rank;
-    out += "    {" + Literal(names[index]) + ", " + std::to_string(rank) + "},\n";
+  for (size_t index = 0; index < order.size(); ++index) {
+    if (index > 0 && compare(names[order[index - 1]], names[order[index]]) < 0) ++rank;
+    ranks[order[index]] = rank;
   }
-  return out + "};\n";
+  std::string out = "constexpr std::uint16_t " + arrayName + "[] = {";
+  for (size_t index = 0; index < ranks.size(); ++index)
+    out += (index % 16 == 0 ? "\n    " : " ") + std::to_string(ranks[index]) + ",";
+  return out + "\n};\n";
 }
 
 int Write(const char* path) {
+  const std::vector<std::string> names = Names();
   std::string out =
-      "// Made by the build: the games' names in the order of each interface language's collation.\n"
+      "// Made by the build: the games' names, and their ranks in each interface language's collation.\n"
       "#include \"platform/desktop/qt/name_collation.h\"\n\nnamespace baize {\nnamespace {\n\n";
+  std::string text = "constexpr char TEXT[] =";
+  std::string ends = "constexpr std::uint16_t ENDS[] = {";
+  size_t end = 0;
+  for (size_t index = 0; index < names.size(); ++index) {
+    end += names[index].size();
+    if (end > std::numeric_limits<std::uint16_t>::max()) return EXIT_FAILURE;
+    text += "\n    " + Literal(names[index]);
+    ends += (index % 16 == 0 ? "\n    " : " ") + std::to_string(end) + ",";
+  }
+  out += text + ";\n" + ends + "\n};\n\n";
   std::string table = "constexpr LanguageOrder ORDERS[] = {\n";
   for (const std::string_view code : LangUtils::langIds) {
     const QLocale locale(QString::fromLatin1(code.data(), std::ssize(code)));
-    const std::string arrayName = "NAMES_" + std::string(code);
-    out += Order(locale, arrayName) + "\n";
+    const std::string arrayName = "RANKS_" + std::string(code);
+    out += Ranks(locale, names, arrayName) + "\n";
     table += "    {static_cast<QLocale::Language>(" + std::to_string(locale.language()) + "), " + arrayName + "},\n";
   }
   out += table +
-         "};\n\n}  // namespace\n\nconst std::span<const LanguageOrder> LANGUAGE_ORDERS = ORDERS;\n\n}  // namespace "
-         "baize\n";
+         "};\n\n}  // namespace\n\n"
+         "const std::string_view ORDERED_NAMES_TEXT(TEXT, sizeof TEXT - 1);\n"
+         "const std::span<const std::uint16_t> ORDERED_NAME_ENDS = ENDS;\n"
+         "const std::span<const LanguageOrder> LANGUAGE_ORDERS = ORDERS;\n\n}  // namespace baize\n";
   std::ofstream file(path, std::ios::binary);
   file << out;
   return file.good() ? EXIT_SUCCESS : EXIT_FAILURE;

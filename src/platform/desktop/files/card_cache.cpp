@@ -76,8 +76,11 @@ std::pair<std::vector<iovec>, uint64_t> Pieces(std::span<const std::span<Byte>> 
 
 // The cache's folder, as it is, where it is the player's alone.
 std::unique_ptr<PrivateFolder> CacheFolder(const fs::path& path, bool make) {
+  constexpr bool LINK_AT_ITS_PLACE = false;
   try {
-    auto folder = std::make_unique<PrivateFolder>(path, PrivateFolder::Options{.make = make, .linkAtItsPlace = false});
+    if (!make && PrivateFolder::IsMissing(path, LINK_AT_ITS_PLACE)) return nullptr;
+    auto folder = std::make_unique<PrivateFolder>(
+        path, PrivateFolder::Options{.make = make, .linkAtItsPlace = LINK_AT_ITS_PLACE});
     if (folder->Keeper() != FolderKeeper::PLAYER) return nullptr;
     return folder;
   } catch (const std::exception&) {

@@ -270,6 +270,10 @@ uint64_t FreeSpace(int folder) {
   return Free(status, disk);
 }
 
+bool PrivateFolder::IsMissing(const fs::path& path, bool linkAtItsPlace) {
+  return !Resolve(path, linkAtItsPlace).missing.empty();
+}
+
 PrivateFolder::PrivateFolder(const fs::path& given, Options options) : path(given) {
   const Resolved found = Resolve(given, options.linkAtItsPlace);
   linkReason = found.linkReason;

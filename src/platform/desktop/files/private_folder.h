@@ -44,6 +44,10 @@ class PrivateFolder {
   // may change it is told by Keeper().
   explicit PrivateFolder(const std::filesystem::path& path) : PrivateFolder(path, Options{}) {}
   PrivateFolder(const std::filesystem::path& path, Options options);
+  // Whether the folder, or one on the way to it, is missing, which is the one reason for which a folder that is not to
+  // be made is not opened and that is no fault: told without a throw, whose unwinding alone keeps some 300 kB of the
+  // program and its libraries in memory, since the card cache asks this of a new cache at every card it draws.
+  static bool IsMissing(const std::filesystem::path& path, bool linkAtItsPlace);
   PrivateFolder(const PrivateFolder&) = delete;
   PrivateFolder& operator=(const PrivateFolder&) = delete;
 

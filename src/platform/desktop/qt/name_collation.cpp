@@ -6,7 +6,12 @@ NameCollation::NameCollation(const QLocale& locale)
     : locale(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale) {
   for (const LanguageOrder& order : LANGUAGE_ORDERS) {
     if (order.language != this->locale.language()) continue;
-    for (const RankedName& named : order.names) ranks.emplace(named.name, named.rank);
+    size_t start = 0;
+    for (size_t index = 0; index < order.ranks.size(); ++index) {
+      const size_t end = ORDERED_NAME_ENDS[index];
+      ranks.emplace(ORDERED_NAMES_TEXT.substr(start, end - start), order.ranks[index]);
+      start = end;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -12,18 +13,16 @@
 
 namespace baize {
 
-// Names that the collation finds equal share a rank.
-struct RankedName {
-  std::string_view name;
-  int rank;
-};
-
 struct LanguageOrder {
   QLocale::Language language;
-  std::span<const RankedName> names;
+  // The rank of each of the names below; names that the collation finds equal share a rank.
+  std::span<const std::uint16_t> ranks;
 };
 
-// Made by the build (tools/name_order).
+// Made by the build (tools/name_order). The names lie end to end in one text, and the tables give where each ends and
+// the ranks, so that they hold no addresses, which the loader would have to write into every run's memory.
+extern const std::string_view ORDERED_NAMES_TEXT;
+extern const std::span<const std::uint16_t> ORDERED_NAME_ENDS;
 extern const std::span<const LanguageOrder> LANGUAGE_ORDERS;
 
 class NameCollation {
