@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/desktop/files/descriptor.h"
+#include "platform/desktop/files/private_folder.h"
 #include "platform/log.h"
 
 namespace baize {
@@ -30,22 +31,17 @@ constexpr std::array<const char*, 3> LINKED{"-wal", "-journal", ""};
 
 std::string MarkName(const std::string& name) { return name + "-damaged"; }
 
-// The folder of a store, and the names in it.
+// The folder of a store, and the names in it, reached through the descriptor that the store was opened through.
 class Folder {
  public:
-  explicit Folder(const fs::path& file)
-      : descriptor(
-            open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-        path(file.parent_path()) {
-    if (!descriptor) Fail("cannot open the folder " + path.string());
-  }
+  explicit Folder(const fs::path& file) : descriptor(HeldDescriptor(file)), path(file.parent_path()) {}
 
-  int Get() const { return descriptor.Get(); }
+  int Get() const { return descriptor; }
 
   // Whether anything is at the name, without following a link.
   std::optional<struct stat> Find(const std::string& name) const {
     struct stat found {};
-    if (fstatat(descriptor.Get(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0) return found;
+    if (fstatat(descriptor, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0) return found;
     if (errno != ENOENT) Fail("cannot look at " + (path / name).string());
     return std::nullopt;
   }
@@ -66,27 +62,27 @@ class Folder {
     if (!S_ISREG(found->st_mode)) {
       throw std::system_error(EINVAL, std::generic_category(), (path / from).string() + " is not a file");
     }
-    if (linkat(descriptor.Get(), from.c_str(), descriptor.Get(), to.c_str(), 0) != 0) {
+    if (linkat(descriptor, from.c_str(), descriptor, to.c_str(), 0) != 0) {
       Fail("cannot link " + (path / from).string() + " to " + (path / to).string());
     }
   }
 
   // Only a name that is the copy's file too.
   void UnlinkIfSame(const std::string& name, const std::string& copy) const {
-    if (SameFile(name, copy) && unlinkat(descriptor.Get(), name.c_str(), 0) != 0) {
+    if (SameFile(name, copy) && unlinkat(descriptor, name.c_str(), 0) != 0) {
       Fail("cannot unlink " + (path / name).string());
     }
   }
 
   void UnlinkFile(const std::string& name) const {
     const auto found = Find(name);
-    if (found && S_ISREG(found->st_mode) && unlinkat(descriptor.Get(), name.c_str(), 0) != 0) {
+    if (found && S_ISREG(found->st_mode) && unlinkat(descriptor, name.c_str(), 0) != 0) {
       Fail("cannot unlink " + (path / name).string());
     }
   }
 
   void Sync() const {
-    if (fsync(descriptor.Get()) != 0) Fail("cannot sync the folder " + path.string());
+    if (fsync(descriptor) != 0) Fail("cannot sync the folder " + path.string());
   }
 
   [[noreturn]] static void Fail(const std::string& what) {
@@ -94,7 +90,18 @@ class Folder {
   }
 
  private:
-  Descriptor descriptor;
+  static int HeldDescriptor(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    try {
+      return PrivateFolder::Held(folder).Get();
+    } catch (const std::system_error&) {
+      throw;
+    } catch (const std::exception& error) {
+      throw std::system_error(ENOTDIR, std::generic_category(), error.what());
+    }
+  }
+
+  int descriptor;
   fs::path path;
 };
 
@@ -142,7 +149,13 @@ void UnlinkStore(const Folder& folder, const std::string& name, const std::strin
 
 std::optional<DamageMark> ReadDamageMark(const fs::path& file) {
   const fs::path markPath = MarkName(file.string());
-  const Descriptor mark(open(markPath.c_str(), O_RDONLY | SIDE_FILE_FLAGS));
+  Descriptor mark(-1);
+  try {
+    mark =
+        Descriptor(openat(Folder(file).Get(), MarkName(file.filename().string()).c_str(), O_RDONLY | SIDE_FILE_FLAGS));
+  } catch (const std::system_error& error) {
+    errno = error.code().value();
+  }
   if (!mark) {
     if (errno != ENOENT) Log(markPath.string() + " cannot be read, and is passed over: " + std::strerror(errno));
     return std::nullopt;
@@ -240,12 +253,16 @@ void FinishSetAside(const fs::path& file, const DamageMark& mark) {
 }
 
 bool IsPlainStore(const fs::path& file) {
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-    struct stat found {};
-    const std::string path = file.string() + suffix;
-    if (lstat(path.c_str(), &found) == 0 ? !S_ISREG(found.st_mode) : errno != ENOENT) return false;
+  try {
+    const Folder folder(file);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+      const auto found = folder.Find(file.filename().string() + suffix);
+      if (found && !S_ISREG(found->st_mode)) return false;
+    }
+    return true;
+  } catch (const std::system_error&) {
+    return false;
   }
-  return true;
 }
 
 }  // namespace baize
