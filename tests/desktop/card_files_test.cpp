@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/desktop/files/card_cache.h"
+#include "support/aged_files.h"
 #include "support/temporary_folder.h"
 
 namespace baize {
@@ -162,11 +163,7 @@ struct Crowded {
   explicit Crowded(const fs::path& folder) {
     const DesktopCardFiles files(folder);
     for (int file = 0; file <= FILES; ++file) Write(files, NameOf(100 + file));
-    ours.assign(fs::directory_iterator(folder / "cards"), fs::directory_iterator());
-    std::ranges::sort(ours);
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (size_t index = 0; index < ours.size(); ++index)
-      fs::last_write_time(ours[index], old + std::chrono::seconds(index));
+    ours = AgedInOrder(folder / "cards");
   }
 
   std::vector<fs::path> ours;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/desktop/files/card_cache.h"
+#include "support/aged_files.h"
 #include "support/temporary_folder.h"
 
 namespace baize {
@@ -105,11 +106,7 @@ constexpr uint64_t BOUND = FILES * FILE_SIZE;
 struct Crowded {
   explicit Crowded(const fs::path& folder) {
     for (int file = 0; file <= FILES; ++file) DrawnCards(OnDisk(folder), "old").Save(QString::number(file), Sample());
-    ours.assign(fs::directory_iterator(folder / "cards"), fs::directory_iterator());
-    std::ranges::sort(ours);
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (size_t index = 0; index < ours.size(); ++index)
-      fs::last_write_time(ours[index], old + std::chrono::seconds(index));
+    ours = AgedInOrder(folder / "cards");
   }
 
   std::vector<fs::path> ours;
